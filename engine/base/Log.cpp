@@ -1,0 +1,50 @@
+#include "engine/base/Log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace eng {
+
+namespace {
+constexpr std::size_t kMaxLine = 4096;
+
+std::mutex& logMutex() {
+    static std::mutex m;
+    return m;
+}
+
+LogSink& currentSink() {
+    static LogSink sink;
+    return sink;
+}
+}  // namespace
+
+void logv(const char* format, std::va_list args) {
+    char buffer[kMaxLine];
+    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    if (n < 0) return;
+    std::size_t len = static_cast<std::size_t>(n) < sizeof buffer ? static_cast<std::size_t>(n) : sizeof buffer - 1;
+    while (len > 0 && buffer[len - 1] == '\n') --len;
+    std::lock_guard lock(logMutex());
+    if (currentSink()) {
+        currentSink()(std::string_view(buffer, len));
+    } else {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(len), buffer);
+    }
+}
+
+void log(const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    logv(format, args);
+    va_end(args);
+}
+
+LogSink setLogSink(LogSink sink) {
+    std::lock_guard lock(logMutex());
+    LogSink old = std::move(currentSink());
+    currentSink() = std::move(sink);
+    return old;
+}
+
+}  // namespace eng

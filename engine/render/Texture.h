@@ -1,0 +1,34 @@
+// A picture ready for drawing: premultiplied RGBA8 pixels, row 0 at the top, and the name or key it
+// was loaded under. Textures are shared by everything that draws them; each holder retains it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Object.h"
+#include "engine/render/Image.h"
+
+namespace eng {
+
+class Texture : public Object, private LiveCounter<Texture> {
+public:
+    // A texture holding a premultiplied copy of image (autoreleased); null for an empty image.
+    static Texture* createWithImage(const Image& image, std::string key);
+
+    [[nodiscard]] int width() const { return m_width; }
+    [[nodiscard]] int height() const { return m_height; }
+    // The file name it was loaded from, or the key it was added under.
+    [[nodiscard]] const std::string& key() const { return m_key; }
+    // width * height premultiplied RGBA pixels.
+    [[nodiscard]] const std::uint8_t* pixels() const { return m_pixels.data(); }
+
+private:
+    Texture() = default;
+    int m_width = 0;
+    int m_height = 0;
+    std::string m_key;
+    std::vector<std::uint8_t> m_pixels;
+};
+
+}  // namespace eng

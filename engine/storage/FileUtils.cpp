@@ -1,0 +1,79 @@
+#include "engine/storage/FileUtils.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+#ifndef FURNELLE_RESOURCE_DIR
+#define FURNELLE_RESOURCE_DIR "resources"
+#endif
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string withSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder.push_back('/');
+    return folder;
+}
+
+bool isRegularFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+}  // namespace
+
+FileUtils& FileUtils::shared() {
+    static FileUtils f;
+    return f;
+}
+
+FileUtils::FileUtils() {
+    const char* env = std::getenv("FURNELLE_RESOURCES");
+    m_resourceRoot = withSlash(env && *env ? env : FURNELLE_RESOURCE_DIR);
+}
+
+void FileUtils::setResourceRoot(std::string root) { m_resourceRoot = withSlash(std::move(root)); }
+
+void FileUtils::addSearchPath(std::string folder) { m_searchPaths.push_back(withSlash(std::move(folder))); }
+
+std::string FileUtils::fullPath(const std::string& name) const {
+    if (name.empty()) return name;
+    if (name.front() == '/') return name;
+    if (std::string p = m_resourceRoot + name; isRegularFile(p)) return p;
+    for (const std::string& folder : m_searchPaths) {
+        if (std::string p = folder + name; isRegularFile(p)) return p;
+    }
+    return name;
+}
+
+bool FileUtils::exists(const std::string& name) const { return !name.empty() && isRegularFile(fullPath(name)); }
+
+std::string FileUtils::writablePath() {
+    if (m_writable.empty()) {
+        const char* env = std::getenv("FURNELLE_DATA_DIR");
+        if (env && *env) {
+            m_writable = env;
+        } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+            m_writable = std::string(xdg) + "/furnelle";
+        } else if (const char* home = std::getenv("HOME"); home && *home) {
+            m_writable = std::string(home) + "/.local/share/furnelle";
+        } else {
+            m_writable = fs::temp_directory_path().string() + "/furnelle";
+        }
+        std::error_code ec;
+        m_writable = fs::absolute(m_writable, ec).string();
+        m_writable = withSlash(m_writable);
+    }
+    std::error_code ec;
+    fs::create_directories(m_writable, ec);
+    if (ec) log("FileUtils: cannot create writable folder %s: %s", m_writable.c_str(), ec.message().c_str());
+    return m_writable;
+}
+
+void FileUtils::setWritablePath(std::string folder) { m_writable = folder.empty() ? folder : withSlash(std::move(folder)); }
+
+}  // namespace eng

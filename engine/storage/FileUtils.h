@@ -1,0 +1,39 @@
+// Where files are: the read-only resource folder the pictures, sounds and particle descriptions are
+// looked up in, and the writable folder the game keeps its files in (its path ends with '/').
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class FileUtils {
+public:
+    static FileUtils& shared();
+
+    // The resource folder: FURNELLE_RESOURCES if set, else the build's generated folder.
+    [[nodiscard]] const std::string& resourceRoot() const { return m_resourceRoot; }
+    void setResourceRoot(std::string root);
+    // Extra folders searched after the resource folder, in order.
+    void addSearchPath(std::string folder);
+    void clearSearchPaths() { m_searchPaths.clear(); }
+
+    // The full path of a plain, case-sensitive name found in the resource folder or a search path;
+    // the name unchanged when it is found nowhere (the loader then logs).
+    [[nodiscard]] std::string fullPath(const std::string& name) const;
+    [[nodiscard]] bool exists(const std::string& name) const;
+
+    // Absolute writable folder ending with '/', created when missing: FURNELLE_DATA_DIR if set,
+    // else $XDG_DATA_HOME/furnelle/ or ~/.local/share/furnelle/.
+    [[nodiscard]] std::string writablePath();
+    // Overrides the writable folder (tests use a temporary one; the Android host its files folder).
+    void setWritablePath(std::string folder);
+
+private:
+    FileUtils();
+    std::string m_resourceRoot;
+    std::vector<std::string> m_searchPaths;
+    std::string m_writable;
+};
+
+}  // namespace eng
