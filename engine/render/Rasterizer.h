@@ -1,0 +1,16 @@
+// Composites a draw list into a canvas: premultiplied bilinear sampling, exact quad coverage (a pixel
+// is drawn when its centre maps back inside the quad), tint and opacity, source-over or additive.
+#pragma once
+
+#include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
+
+namespace eng {
+
+// Draws every command of list, in order, into canvas.
+void rasterize(const DrawList& list, Canvas& canvas);
+
+// The scalar reference path; any faster path must match it bit for bit.
+void rasterizeReference(const DrawList& list, Canvas& canvas);
+
+}  // namespace eng
