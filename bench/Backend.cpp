@@ -1,0 +1,93 @@
+#include "bench/Backend.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/PixelMath.h"
+#include "engine/render/Rasterizer.h"
+
+namespace rbench {
+
+void clearOpaqueBlack(std::uint32_t* pixels, std::size_t count) { std::fill(pixels, pixels + count, 0xFF000000u); }
+
+std::vector<std::uint32_t> tintedTexels(const eng::Texture& t, eng::Color4B tint, bool bgra) {
+    const std::size_t n = static_cast<std::size_t>(t.width()) * static_cast<std::size_t>(t.height());
+    std::vector<std::uint32_t> out(n);
+    const std::uint8_t* p = t.pixels();
+    for (std::size_t i = 0; i < n; ++i, p += 4) {
+        const std::uint32_t r = eng::mul255(p[0], tint.r), g = eng::mul255(p[1], tint.g), b = eng::mul255(p[2], tint.b);
+        const std::uint32_t a = p[3];
+        out[i] = bgra ? (a << 24 | r << 16 | g << 8 | b) : (a << 24 | b << 16 | g << 8 | r);
+    }
+    return out;
+}
+
+void texelToCanvas(const eng::DrawCommand& cmd, double m[6]) {
+    // Quad point (x, y) samples texel (u0 + x su, v0 + y sv); invert that and follow toCanvas.
+    const eng::Rect& s = cmd.source;
+    const double w = cmd.size.width, h = cmd.size.height;
+    const double u0 = cmd.flipX ? s.origin.x + s.size.width : s.origin.x;
+    const double su = (cmd.flipX ? -s.size.width : s.size.width) / w;
+    const double v0 = cmd.flipY ? s.origin.y : s.origin.y + s.size.height;
+    const double sv = (cmd.flipY ? s.size.height : -s.size.height) / h;
+    const eng::Affine2& t = cmd.toCanvas;
+    // x = (u - u0) / su, y = (v - v0) / sv
+    m[0] = t.a / su;
+    m[1] = t.c / sv;
+    m[2] = t.tx - t.a * u0 / su - t.c * v0 / sv;
+    m[3] = t.b / su;
+    m[4] = t.d / sv;
+    m[5] = t.ty - t.b * u0 / su - t.d * v0 / sv;
+}
+
+namespace {
+
+class OursBackend final : public Backend {
+public:
+    OursBackend(const rscene::Scene& scene, bool reference)
+        : m_list(scene.list), m_canvas(rscene::kWidth, rscene::kHeight), m_reference(reference) {}
+    void drawFrame() override {
+        clearOpaqueBlack(reinterpret_cast<std::uint32_t*>(m_canvas.rgba.data()), m_canvas.rgba.size() / 4);
+        if (m_reference)
+            eng::rasterizeReference(m_list, m_canvas);
+        else
+            eng::rasterize(m_list, m_canvas);
+    }
+    std::vector<std::uint8_t> frameRgba() const override { return m_canvas.rgba; }
+
+private:
+    const eng::DrawList& m_list;
+    eng::Canvas m_canvas;
+    bool m_reference;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeOurs(const rscene::Scene& scene, bool reference) {
+    return std::make_unique<OursBackend>(scene, reference);
+}
+
+std::vector<BackendKind> availableBackends() {
+    std::vector<BackendKind> out;
+    // With pixman's SIMD switched off through its environment only its own rows are worth a run.
+    const bool pixmanPlain = std::getenv("PIXMAN_DISABLE") != nullptr;
+    if (!pixmanPlain) {
+        out.push_back({"ours", [](const rscene::Scene& s) { return makeOurs(s, false); }});
+        out.push_back({"ours_reference", [](const rscene::Scene& s) { return makeOurs(s, true); }});
+    }
+#ifdef FURNELLE_HAVE_PIXMAN
+    out.push_back({pixmanPlain ? "pixman_nosimd" : "pixman", [](const rscene::Scene& s) { return makePixman(s); }});
+#endif
+    if (pixmanPlain) return out;
+#ifdef FURNELLE_HAVE_CAIRO
+    out.push_back({"cairo_bilinear", [](const rscene::Scene& s) { return makeCairo(s, true); }});
+    out.push_back({"cairo_default", [](const rscene::Scene& s) { return makeCairo(s, false); }});
+#endif
+#ifdef FURNELLE_HAVE_SDL2
+    out.push_back({"sdl2_software", [](const rscene::Scene& s) { return makeSdl(s); }});
+#endif
+    return out;
+}
+
+}  // namespace rbench

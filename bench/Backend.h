@@ -1,0 +1,53 @@
+// One way of drawing a benchmark scene into a 768 x 1024 frame: ours, or a peer library fed the same
+// draw list. Each frame starts from opaque black, as the window does.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/RasterScene.h"
+
+namespace rbench {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Clears to opaque black and draws every placement of the scene, finished when it returns.
+    virtual void drawFrame() = 0;
+    // The last frame as RGBA8 bytes, row 0 at the top (every pixel opaque).
+    [[nodiscard]] virtual std::vector<std::uint8_t> frameRgba() const = 0;
+};
+
+struct BackendKind {
+    std::string name;
+    std::function<std::unique_ptr<Backend>(const rscene::Scene&)> make;
+};
+
+// Every backend this build can run: ours (fast and reference), then the peers found at configure time.
+[[nodiscard]] std::vector<BackendKind> availableBackends();
+
+// Fills a frame of 32-bit pixels with opaque black (the same bytes in RGBA and BGRA order).
+void clearOpaqueBlack(std::uint32_t* pixels, std::size_t count);
+
+// A texture's premultiplied texels with the tint's colour multiplied in, for peers that cannot tint.
+[[nodiscard]] std::vector<std::uint32_t> tintedTexels(const eng::Texture& t, eng::Color4B tint, bool bgra);
+
+// The texel -> canvas pixel mapping a draw command implies (texel coordinates, origin top-left):
+// canvas = (m[0] u + m[1] v + m[2], m[3] u + m[4] v + m[5]).
+void texelToCanvas(const eng::DrawCommand& cmd, double m[6]);
+
+std::unique_ptr<Backend> makeOurs(const rscene::Scene& scene, bool reference);
+#ifdef FURNELLE_HAVE_PIXMAN
+std::unique_ptr<Backend> makePixman(const rscene::Scene& scene);
+#endif
+#ifdef FURNELLE_HAVE_CAIRO
+std::unique_ptr<Backend> makeCairo(const rscene::Scene& scene, bool bilinear);
+#endif
+#ifdef FURNELLE_HAVE_SDL2
+std::unique_ptr<Backend> makeSdl(const rscene::Scene& scene);
+#endif
+
+}  // namespace rbench
