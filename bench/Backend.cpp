@@ -6,6 +6,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/RasterizerFast.h"
 
 namespace rbench {
 
@@ -52,7 +53,7 @@ public:
         if (m_reference)
             eng::rasterizeReference(m_list, m_canvas);
         else
-            eng::rasterize(m_list, m_canvas);
+            eng::rasterizeFast(m_list, m_canvas);
     }
     std::vector<std::uint8_t> frameRgba() const override { return m_canvas.rgba; }
 

@@ -1,0 +1,20 @@
+// The fast rasterizer: the same pixels as the scalar reference, byte for byte, drawn with SIMD
+// kernels, a straight blit for unscaled pixel-aligned rows and transparent texels skipped.
+#pragma once
+
+#include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RasterSpan.h"
+
+namespace eng {
+
+// Which kernels the fast path uses; Auto picks the widest the processor runs.
+enum class RasterKernel { Auto, Sse2, Avx2 };
+
+// Draws every command of list, in order, into canvas; identical in every byte to rasterizeReference.
+void rasterizeFast(const DrawList& list, Canvas& canvas, RasterKernel kernel = RasterKernel::Auto);
+
+// True when this processor and build can run the given kernel.
+[[nodiscard]] bool rasterKernelAvailable(RasterKernel kernel);
+
+}  // namespace eng
