@@ -338,10 +338,109 @@ private:
     __m128i m_limits, m_tint, m_fade;
 };
 
+
+// ---- AVX2: the same arithmetic on four pixels per step, two in each 128-bit half ----
+
+#define FURNELLE_AVX2 __attribute__((target("avx2")))
+
+FURNELLE_AVX2 inline __m256i mul255x16(__m256i x, __m256i y) {
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, y), _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+FURNELLE_AVX2 inline __m256i composite16(__m256i s, __m256i d, bool additive) {
+    if (additive) return _mm256_add_epi16(s, d);
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    return _mm256_add_epi16(s, mul255x16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
+}
+
+// Draws pixels [i0, i1) of row j four at a time; what is left over goes to the SSE2 kernel.
+FURNELLE_AVX2 void drawSpanAvx2(const QuadSetup& q, const Sse2Span& rest, int j, Row r, int i0, int i1,
+                                std::uint8_t* row) {
+    const Modulation mod{q.tintR != 255 || q.tintG != 255 || q.tintB != 255, q.opacity != 255};
+    const bool additive = q.blend == BlendMode::Additive;
+    const __m256d rx = _mm256_set1_pd(r.x), ry = _mm256_set1_pd(r.y);
+    const __m256d ia = _mm256_set1_pd(q.ia), ib = _mm256_set1_pd(q.ib);
+    const __m256d uOff = _mm256_set1_pd(q.uOff), uScale = _mm256_set1_pd(q.uScale);
+    const __m256d vOff = _mm256_set1_pd(q.vOff), vScale = _mm256_set1_pd(q.vScale);
+    const __m256d texW = _mm256_set1_pd(q.texW), texH = _mm256_set1_pd(q.texH);
+    const __m256d zeroD = _mm256_setzero_pd(), k256 = _mm256_set1_pd(256.0);
+    const __m256i limits = _mm256_setr_epi32(q.texW - 2, q.texW - 2, q.texW - 2, q.texW - 2, q.texH - 2, q.texH - 2,
+                                             q.texH - 2, q.texH - 2);
+    const __m256i order = _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7);
+    const __m256i tint = _mm256_setr_epi16(q.tintR, q.tintG, q.tintB, 255, q.tintR, q.tintG, q.tintB, 255, q.tintR,
+                                           q.tintG, q.tintB, 255, q.tintR, q.tintG, q.tintB, 255);
+    const __m256i fade = _mm256_set1_epi16(q.opacity);
+    const __m256i z = _mm256_setzero_si256();
+    const __m256i k256i = _mm256_set1_epi16(256), lowByte = _mm256_set1_epi16(255);
+    const __m128i width = _mm_set1_epi32(q.texW);
+    const auto* texels = reinterpret_cast<const long long*>(q.texels);
+    const __m256d steps = _mm256_setr_pd(0.5, 1.5, 2.5, 3.5);
+
+    int i = i0;
+    for (; i + 4 <= i1; i += 4) {
+        const __m256d px = _mm256_add_pd(_mm256_set1_pd(static_cast<double>(i)), steps);  // i + .5 exactly
+        const __m256d x = _mm256_add_pd(rx, _mm256_mul_pd(ia, px));
+        const __m256d y = _mm256_add_pd(ry, _mm256_mul_pd(ib, px));
+        const __m256d u = _mm256_add_pd(uOff, _mm256_mul_pd(x, uScale));
+        const __m256d v = _mm256_add_pd(vOff, _mm256_mul_pd(y, vScale));
+        const __m256d inside =
+            _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(u, zeroD, _CMP_GE_OQ), _mm256_cmp_pd(u, texW, _CMP_LE_OQ)),
+                          _mm256_and_pd(_mm256_cmp_pd(v, zeroD, _CMP_GE_OQ), _mm256_cmp_pd(v, texH, _CMP_LE_OQ)));
+        if (_mm256_movemask_pd(inside) != 15) {
+            drawSpanReference(q, j, i, i + 4, row);
+            continue;
+        }
+        __m256i f = _mm256_set_m128i(_mm256_cvttpd_epi32(_mm256_mul_pd(v, k256)), _mm256_cvttpd_epi32(_mm256_mul_pd(u, k256)));
+        f = _mm256_sub_epi32(f, _mm256_set1_epi32(128));
+        __m256i c = _mm256_srai_epi32(f, 8);
+        __m256i w = _mm256_and_si256(f, _mm256_set1_epi32(255));
+        const __m256i before = _mm256_cmpgt_epi32(_mm256_setzero_si256(), c);
+        const __m256i after = _mm256_cmpgt_epi32(c, limits);
+        c = _mm256_min_epi32(_mm256_max_epi32(c, _mm256_setzero_si256()), limits);
+        w = _mm256_andnot_si256(before, w);
+        w = _mm256_or_si256(_mm256_and_si256(after, _mm256_set1_epi32(256)), _mm256_andnot_si256(after, w));
+
+        const __m128i index = _mm_add_epi32(_mm_mullo_epi32(_mm256_extracti128_si256(c, 1), width), _mm256_castsi256_si128(c));
+        const __m256i top = _mm256_i32gather_epi64(texels, index, 4);
+        const __m256i bottom = _mm256_i32gather_epi64(texels, _mm_add_epi32(index, width), 4);
+        if (_mm256_testz_si256(_mm256_or_si256(top, bottom), _mm256_or_si256(top, bottom))) continue;  // all clear
+
+        const __m256i wl = _mm256_permutevar8x32_epi32(w, order);  // per half: [wx wx' wy wy']
+        const __m256i w16 = _mm256_packs_epi32(wl, wl);
+        const __m256i w2 = _mm256_unpacklo_epi16(w16, w16);
+        const __m256i wxb = _mm256_unpacklo_epi32(w2, w2), wyb = _mm256_unpackhi_epi32(w2, w2);
+        const __m256i wxa = _mm256_sub_epi16(k256i, wxb), wya = _mm256_sub_epi16(k256i, wyb);
+
+        const __m256i topS = _mm256_shuffle_epi32(top, 0xD8), botS = _mm256_shuffle_epi32(bottom, 0xD8);
+        const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(topS, z), wxa),
+                                           _mm256_mullo_epi16(_mm256_unpackhi_epi8(topS, z), wxb));
+        const __m256i b = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(botS, z), wxa),
+                                           _mm256_mullo_epi16(_mm256_unpackhi_epi8(botS, z), wxb));
+        const __m256i hiSum = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(t, 8), wya),
+                                               _mm256_mullo_epi16(_mm256_srli_epi16(b, 8), wyb));
+        const __m256i loSum = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(t, lowByte), wya),
+                                               _mm256_mullo_epi16(_mm256_and_si256(b, lowByte), wyb));
+        __m256i s = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(hiSum, _mm256_srli_epi16(loSum, 8)), _mm256_set1_epi16(128)), 8);
+        if (mod.tint) s = mul255x16(s, tint);
+        if (mod.fade) s = mul255x16(s, fade);
+
+        std::uint8_t* dst = row + static_cast<std::size_t>(i) * 4u;
+        const __m256i d = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dst)));
+        const __m256i packed = _mm256_packus_epi16(composite16(s, d, additive), z);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst),
+                         _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0x08)));
+    }
+    if (i < i1) rest.draw(j, r, i, i1, row);
+}
+
+#undef FURNELLE_AVX2
+
 #endif  // FURNELLE_RASTER_X86
 
-void drawQuad(const QuadSetup& q, Canvas& canvas, RasterKernel kernel) {
-    (void)kernel;
+void drawQuad(const QuadSetup& q, Canvas& canvas, bool avx2) {
+    (void)avx2;
     const std::size_t stride = static_cast<std::size_t>(canvas.width) * 4u;
     const SpanWalker walker(q);
     const bool small = q.texW < 2 || q.texH < 2;
@@ -364,7 +463,10 @@ void drawQuad(const QuadSetup& q, Canvas& canvas, RasterKernel kernel) {
             if (b.count > 0) blitSse2(q, b);
             continue;
         }
-        general.draw(j, r, i0, i1, row);
+        if (avx2)
+            drawSpanAvx2(q, general, j, r, i0, i1, row);
+        else
+            general.draw(j, r, i0, i1, row);
 #else
         drawSpanReference(q, j, i0, i1, row);
 #endif
@@ -375,7 +477,7 @@ void drawQuad(const QuadSetup& q, Canvas& canvas, RasterKernel kernel) {
 
 bool rasterKernelAvailable(RasterKernel kernel) {
 #ifdef FURNELLE_RASTER_X86
-    if (kernel == RasterKernel::Avx2) return false;
+    if (kernel == RasterKernel::Avx2) return __builtin_cpu_supports("avx2");
     return true;
 #else
     return kernel == RasterKernel::Auto;
@@ -384,10 +486,11 @@ bool rasterKernelAvailable(RasterKernel kernel) {
 
 void rasterizeFast(const DrawList& list, Canvas& canvas, RasterKernel kernel) {
     if (canvas.rgba.size() != static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height) * 4u) return;
+    const bool avx2 = kernel != RasterKernel::Sse2 && rasterKernelAvailable(RasterKernel::Avx2);
     for (const DrawCommand& cmd : list) {
         QuadSetup q;
         if (!prepareQuad(cmd, canvas.width, canvas.height, q)) continue;
-        drawQuad(q, canvas, kernel);
+        drawQuad(q, canvas, avx2);
     }
 }
 
