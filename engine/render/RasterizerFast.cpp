@@ -435,6 +435,26 @@ FURNELLE_AVX2 void drawSpanAvx2(const QuadSetup& q, const Sse2Span& rest, int j,
     if (i < i1) rest.draw(j, r, i, i1, row);
 }
 
+// Source over of unmodulated texels eight at a time: clear blocks skipped, opaque ones stored as they are.
+FURNELLE_AVX2 void blitOverAvx2(const QuadSetup& q, const std::uint8_t* src, std::uint8_t* dst, int n) {
+    const __m256i z = _mm256_setzero_si256(), ones = _mm256_set1_epi8(-1);
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + k * 4));
+        if (_mm256_testz_si256(s, s)) continue;
+        auto* out = reinterpret_cast<__m256i*>(dst + k * 4);
+        if ((static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(s, ones))) & 0x88888888u) == 0x88888888u) {
+            _mm256_storeu_si256(out, s);
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(out);
+        const __m256i lo = composite16(_mm256_unpacklo_epi8(s, z), _mm256_unpacklo_epi8(d, z), false);
+        const __m256i hi = composite16(_mm256_unpackhi_epi8(s, z), _mm256_unpackhi_epi8(d, z), false);
+        _mm256_storeu_si256(out, _mm256_packus_epi16(lo, hi));
+    }
+    if (k < n) blitOverSse2(q, src + k * 4, dst + k * 4, n - k);
+}
+
 #undef FURNELLE_AVX2
 
 #endif  // FURNELLE_RASTER_X86
@@ -445,13 +465,28 @@ void drawQuad(const QuadSetup& q, Canvas& canvas, bool avx2) {
     const SpanWalker walker(q);
     const bool small = q.texW < 2 || q.texH < 2;
     const bool blitColumns = q.ia == 1.0 && q.ib == 0.0 && q.uScale == 1.0 && isWhole(q.uOff);
+    // Unrotated quads cover the same columns on every row they touch; only the row's y decides.
+    const bool axisAligned = q.ib == 0.0 && q.ic == 0.0;
+    bool haveRun = false;
+    int runBegin = 0, runEnd = 0;
 #ifdef FURNELLE_RASTER_X86
     const Sse2Span general(q);
+    const bool plainOver = q.tintR == 255 && q.tintG == 255 && q.tintB == 255 && q.opacity == 255 &&
+                           q.blend == BlendMode::Over;
 #endif
     for (int j = q.rowBegin; j < q.rowEnd; ++j) {
         const Row r = rowStart(q, j);
         int i0 = 0, i1 = 0;
-        if (!walker.span(j, r, i0, i1)) continue;
+        if (haveRun) {
+            if (!(r.y >= 0.0 && r.y < q.h)) continue;
+            i0 = runBegin;
+            i1 = runEnd;
+        } else {
+            if (!walker.span(j, r, i0, i1)) continue;
+            haveRun = axisAligned;
+            runBegin = i0;
+            runEnd = i1;
+        }
         std::uint8_t* row = canvas.rgba.data() + static_cast<std::size_t>(j) * stride;
 #ifdef FURNELLE_RASTER_X86
         if (small) {
@@ -460,7 +495,10 @@ void drawQuad(const QuadSetup& q, Canvas& canvas, bool avx2) {
         }
         BlitRow b;
         if (blitColumns && isWhole(r.x) && blitRow(q, r, i0, i1, row, b)) {
-            if (b.count > 0) blitSse2(q, b);
+            if (b.count > 0 && avx2 && plainOver)
+                blitOverAvx2(q, b.src, b.dst, b.count);
+            else if (b.count > 0)
+                blitSse2(q, b);
             continue;
         }
         if (avx2)
