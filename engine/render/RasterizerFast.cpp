@@ -42,6 +42,22 @@ public:
     explicit SpanWalker(const QuadSetup& q)
         : m_q(q), m_invA(q.ia != 0.0 ? 1.0 / q.ia : 0.0), m_invB(q.ib != 0.0 ? 1.0 / q.ib : 0.0) {}
 
+    // Columns [a, b] that hold row j's whole covered run, for kernels that test coverage per pixel:
+    // the estimate widened by a pixel each side, with both ends checked to lie outside the run.
+    // False when that cannot be shown cheaply; span() then settles the run.
+    bool candidates(Row r, int& a, int& b) const {
+        const QuadSetup& q = m_q;
+        double tLo = static_cast<double>(q.colBegin) + 0.5;
+        double tHi = static_cast<double>(q.colEnd) - 0.5;
+        if (!narrow(r.x, q.ia, m_invA, q.w, tLo, tHi) || !narrow(r.y, q.ib, m_invB, q.h, tLo, tHi)) return false;
+        const double lo = std::max(std::ceil(tLo - 0.5) - 1.0, static_cast<double>(q.colBegin));
+        const double hi = std::min(std::floor(tHi - 0.5) + 1.0, static_cast<double>(q.colEnd - 1));
+        if (!(lo + 2.0 <= hi)) return false;
+        a = static_cast<int>(lo);
+        b = static_cast<int>(hi);
+        return (a == q.colBegin || !coveredAt(q, r, a)) && (b == q.colEnd - 1 || !coveredAt(q, r, b));
+    }
+
     bool span(int j, Row r, int& i0, int& i1) const {
         const QuadSetup& q = m_q;
         double tLo = static_cast<double>(q.colBegin) + 0.5;
@@ -228,6 +244,7 @@ void blitSse2(const QuadSetup& q, const BlitRow& b) {
 // The general kernel: any transform, bilinear, modulation and compositing in one pass.
 class Sse2Span {
 public:
+    static constexpr bool kMasked = false;  // draws exactly the run it is given
     explicit Sse2Span(const QuadSetup& q)
         : m_q(q),
           m_mod{q.tintR != 255 || q.tintG != 255 || q.tintB != 255, q.opacity != 255},
@@ -245,7 +262,7 @@ public:
           m_tint(_mm_setr_epi16(q.tintR, q.tintG, q.tintB, 255, q.tintR, q.tintG, q.tintB, 255)),
           m_fade(_mm_set1_epi16(q.opacity)) {}
 
-    void draw(int j, Row r, int i0, int i1, std::uint8_t* row) const {
+    void draw(int j, Row r, int i0, int i1, std::uint8_t* row, int) const {
         const __m128d rx = _mm_set1_pd(r.x), ry = _mm_set1_pd(r.y);
         int i = i0;
         for (; i + 2 <= i1; i += 2)
@@ -354,59 +371,95 @@ FURNELLE_AVX2 inline __m256i composite16(__m256i s, __m256i d, bool additive) {
     return _mm256_add_epi16(s, mul255x16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
 }
 
-// Draws pixels [i0, i1) of row j four at a time; what is left over goes to the SSE2 kernel.
-FURNELLE_AVX2 void drawSpanAvx2(const QuadSetup& q, const Sse2Span& rest, int j, Row r, int i0, int i1,
-                                std::uint8_t* row) {
-    const Modulation mod{q.tintR != 255 || q.tintG != 255 || q.tintB != 255, q.opacity != 255};
-    const bool additive = q.blend == BlendMode::Additive;
-    const __m256d rx = _mm256_set1_pd(r.x), ry = _mm256_set1_pd(r.y);
-    const __m256d ia = _mm256_set1_pd(q.ia), ib = _mm256_set1_pd(q.ib);
-    const __m256d uOff = _mm256_set1_pd(q.uOff), uScale = _mm256_set1_pd(q.uScale);
-    const __m256d vOff = _mm256_set1_pd(q.vOff), vScale = _mm256_set1_pd(q.vScale);
-    const __m256d texW = _mm256_set1_pd(q.texW), texH = _mm256_set1_pd(q.texH);
-    const __m256d zeroD = _mm256_setzero_pd(), k256 = _mm256_set1_pd(256.0);
-    const __m256i limits = _mm256_setr_epi32(q.texW - 2, q.texW - 2, q.texW - 2, q.texW - 2, q.texH - 2, q.texH - 2,
-                                             q.texH - 2, q.texH - 2);
-    const __m256i order = _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7);
-    const __m256i tint = _mm256_setr_epi16(q.tintR, q.tintG, q.tintB, 255, q.tintR, q.tintG, q.tintB, 255, q.tintR,
-                                           q.tintG, q.tintB, 255, q.tintR, q.tintG, q.tintB, 255);
-    const __m256i fade = _mm256_set1_epi16(q.opacity);
-    const __m256i z = _mm256_setzero_si256();
-    const __m256i k256i = _mm256_set1_epi16(256), lowByte = _mm256_set1_epi16(255);
-    const __m128i width = _mm_set1_epi32(q.texW);
-    const auto* texels = reinterpret_cast<const long long*>(q.texels);
-    const __m256d steps = _mm256_setr_pd(0.5, 1.5, 2.5, 3.5);
+// The general kernel four pixels at a time, constants set up once per quad. A row's last one to three
+// pixels run as a group too, with the spare lanes repeating the last pixel and masked out of the store.
+class Avx2Span {
+public:
+    static constexpr bool kMasked = true;  // tests coverage per pixel
+    FURNELLE_AVX2 explicit Avx2Span(const QuadSetup& q)
+        : m_q(q),
+          m_mod{q.tintR != 255 || q.tintG != 255 || q.tintB != 255, q.opacity != 255},
+          m_additive(q.blend == BlendMode::Additive),
+          m_ia(_mm256_set1_pd(q.ia)),
+          m_ib(_mm256_set1_pd(q.ib)),
+          m_uOff(_mm256_set1_pd(q.uOff)),
+          m_uScale(_mm256_set1_pd(q.uScale)),
+          m_vOff(_mm256_set1_pd(q.vOff)),
+          m_vScale(_mm256_set1_pd(q.vScale)),
+          m_texW(_mm256_set1_pd(q.texW)),
+          m_texH(_mm256_set1_pd(q.texH)),
+          m_w(_mm256_set1_pd(q.w)),
+          m_h(_mm256_set1_pd(q.h)),
+          m_limits(_mm256_setr_epi32(q.texW - 2, q.texW - 2, q.texW - 2, q.texW - 2, q.texH - 2, q.texH - 2,
+                                     q.texH - 2, q.texH - 2)),
+          m_tint(_mm256_setr_epi16(q.tintR, q.tintG, q.tintB, 255, q.tintR, q.tintG, q.tintB, 255, q.tintR, q.tintG,
+                                   q.tintB, 255, q.tintR, q.tintG, q.tintB, 255)),
+          m_fade(_mm256_set1_epi16(q.opacity)),
+          m_width(_mm_set1_epi32(q.texW)) {}
 
-    int i = i0;
-    for (; i + 4 <= i1; i += 4) {
-        const __m256d px = _mm256_add_pd(_mm256_set1_pd(static_cast<double>(i)), steps);  // i + .5 exactly
-        const __m256d x = _mm256_add_pd(rx, _mm256_mul_pd(ia, px));
-        const __m256d y = _mm256_add_pd(ry, _mm256_mul_pd(ib, px));
-        const __m256d u = _mm256_add_pd(uOff, _mm256_mul_pd(x, uScale));
-        const __m256d v = _mm256_add_pd(vOff, _mm256_mul_pd(y, vScale));
-        const __m256d inside =
-            _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(u, zeroD, _CMP_GE_OQ), _mm256_cmp_pd(u, texW, _CMP_LE_OQ)),
-                          _mm256_and_pd(_mm256_cmp_pd(v, zeroD, _CMP_GE_OQ), _mm256_cmp_pd(v, texH, _CMP_LE_OQ)));
-        if (_mm256_movemask_pd(inside) != 15) {
-            drawSpanReference(q, j, i, i + 4, row);
-            continue;
+    // Pixels of [i0, i1) that are covered; the others are left as they are, so any range holding the
+    // covered run may be passed. rowPixels is the canvas width.
+    FURNELLE_AVX2 void draw(int, Row r, int i0, int i1, std::uint8_t* row, int rowPixels) const {
+        const __m256d rx = _mm256_set1_pd(r.x), ry = _mm256_set1_pd(r.y);
+        const __m256d steps = _mm256_setr_pd(0.5, 1.5, 2.5, 3.5);
+        const __m256d end = _mm256_set1_pd(static_cast<double>(i1));
+        for (int i = i0; i < i1; i += 4) {
+            const __m256d px = _mm256_add_pd(_mm256_set1_pd(static_cast<double>(i)), steps);  // i + .5 exactly
+            group(rx, ry, px, _mm256_cmp_pd(px, end, _CMP_LT_OQ), row + static_cast<std::size_t>(i) * 4u,
+                  i + 4 <= rowPixels ? 4 : rowPixels - i);
         }
+    }
+
+private:
+    // Four pixels at px; lanes outside live, the quad or the texture draw nothing. room is how many
+    // pixels the row has from here (at most 4 are touched).
+    FURNELLE_AVX2 void group(__m256d rx, __m256d ry, __m256d px, __m256d live, std::uint8_t* dst, int room) const {
+        const QuadSetup& q = m_q;
+        const __m256d x = _mm256_add_pd(rx, _mm256_mul_pd(m_ia, px));
+        const __m256d y = _mm256_add_pd(ry, _mm256_mul_pd(m_ib, px));
+        const __m256d u = _mm256_add_pd(m_uOff, _mm256_mul_pd(x, m_uScale));
+        const __m256d v = _mm256_add_pd(m_vOff, _mm256_mul_pd(y, m_vScale));
+        const __m256d zeroD = _mm256_setzero_pd(), k256 = _mm256_set1_pd(256.0);
+        const __m256d covered =
+            _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(x, zeroD, _CMP_GE_OQ), _mm256_cmp_pd(x, m_w, _CMP_LT_OQ)),
+                          _mm256_and_pd(_mm256_cmp_pd(y, zeroD, _CMP_GE_OQ), _mm256_cmp_pd(y, m_h, _CMP_LT_OQ)));
+        const __m256d inside =
+            _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(u, zeroD, _CMP_GE_OQ), _mm256_cmp_pd(u, m_texW, _CMP_LE_OQ)),
+                          _mm256_and_pd(_mm256_cmp_pd(v, zeroD, _CMP_GE_OQ), _mm256_cmp_pd(v, m_texH, _CMP_LE_OQ)));
+        const __m256i drawn = _mm256_castpd_si256(_mm256_and_pd(_mm256_and_pd(covered, inside), live));
+        if (_mm256_testz_si256(drawn, drawn)) return;
+        // Truncation is the reference's floor for the samples drawn (u, v >= 0); the others are clamped
+        // into the texture so their loads stay in bounds, and then masked off.
         __m256i f = _mm256_set_m128i(_mm256_cvttpd_epi32(_mm256_mul_pd(v, k256)), _mm256_cvttpd_epi32(_mm256_mul_pd(u, k256)));
         f = _mm256_sub_epi32(f, _mm256_set1_epi32(128));
         __m256i c = _mm256_srai_epi32(f, 8);
         __m256i w = _mm256_and_si256(f, _mm256_set1_epi32(255));
         const __m256i before = _mm256_cmpgt_epi32(_mm256_setzero_si256(), c);
-        const __m256i after = _mm256_cmpgt_epi32(c, limits);
-        c = _mm256_min_epi32(_mm256_max_epi32(c, _mm256_setzero_si256()), limits);
+        const __m256i after = _mm256_cmpgt_epi32(c, m_limits);
+        c = _mm256_min_epi32(_mm256_max_epi32(c, _mm256_setzero_si256()), m_limits);
         w = _mm256_andnot_si256(before, w);
         w = _mm256_or_si256(_mm256_and_si256(after, _mm256_set1_epi32(256)), _mm256_andnot_si256(after, w));
 
-        const __m128i index = _mm_add_epi32(_mm_mullo_epi32(_mm256_extracti128_si256(c, 1), width), _mm256_castsi256_si128(c));
-        const __m256i top = _mm256_i32gather_epi64(texels, index, 4);
-        const __m256i bottom = _mm256_i32gather_epi64(texels, _mm_add_epi32(index, width), 4);
-        if (_mm256_testz_si256(_mm256_or_si256(top, bottom), _mm256_or_si256(top, bottom))) continue;  // all clear
+        // Texel pairs [t00 t10] of the four pixels, upper and lower row, one 64-bit lane per pixel.
+        const __m128i index = _mm_add_epi32(_mm_mullo_epi32(_mm256_extracti128_si256(c, 1), m_width), _mm256_castsi256_si128(c));
+        const std::size_t rowBytes = static_cast<std::size_t>(q.texW) * 4u;
+        const auto at = [&](int k) { return q.texels + static_cast<std::size_t>(static_cast<unsigned>(k)) * 4u; };
+        const std::uint8_t* a0 = at(_mm_cvtsi128_si32(index));
+        const std::uint8_t* a1 = at(_mm_extract_epi32(index, 1));
+        const std::uint8_t* a2 = at(_mm_extract_epi32(index, 2));
+        const std::uint8_t* a3 = at(_mm_extract_epi32(index, 3));
+        const auto pair = [](const std::uint8_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); };
+        const __m256i top = _mm256_and_si256(
+            drawn, _mm256_set_m128i(_mm_unpacklo_epi64(pair(a2), pair(a3)), _mm_unpacklo_epi64(pair(a0), pair(a1))));
+        const __m256i bottom = _mm256_and_si256(
+            drawn, _mm256_set_m128i(_mm_unpacklo_epi64(pair(a2 + rowBytes), pair(a3 + rowBytes)),
+                                    _mm_unpacklo_epi64(pair(a0 + rowBytes), pair(a1 + rowBytes))));
+        const __m256i any = _mm256_or_si256(top, bottom);
+        if (_mm256_testz_si256(any, any)) return;  // every texel clear: nothing changes
 
-        const __m256i wl = _mm256_permutevar8x32_epi32(w, order);  // per half: [wx wx' wy wy']
+        const __m256i z = _mm256_setzero_si256();
+        const __m256i k256i = _mm256_set1_epi16(256), lowByte = _mm256_set1_epi16(255);
+        const __m256i wl = _mm256_permutevar8x32_epi32(w, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));  // [wx wx' wy wy']
         const __m256i w16 = _mm256_packs_epi32(wl, wl);
         const __m256i w2 = _mm256_unpacklo_epi16(w16, w16);
         const __m256i wxb = _mm256_unpacklo_epi32(w2, w2), wyb = _mm256_unpackhi_epi32(w2, w2);
@@ -423,17 +476,32 @@ FURNELLE_AVX2 void drawSpanAvx2(const QuadSetup& q, const Sse2Span& rest, int j,
                                                _mm256_mullo_epi16(_mm256_and_si256(b, lowByte), wyb));
         __m256i s = _mm256_srli_epi16(
             _mm256_add_epi16(_mm256_add_epi16(hiSum, _mm256_srli_epi16(loSum, 8)), _mm256_set1_epi16(128)), 8);
-        if (mod.tint) s = mul255x16(s, tint);
-        if (mod.fade) s = mul255x16(s, fade);
+        if (m_mod.tint) s = mul255x16(s, m_tint);
+        if (m_mod.fade) s = mul255x16(s, m_fade);
 
-        std::uint8_t* dst = row + static_cast<std::size_t>(i) * 4u;
-        const __m256i d = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dst)));
-        const __m256i packed = _mm256_packus_epi16(composite16(s, d, additive), z);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst),
-                         _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0x08)));
+        // A clear sample leaves its pixel as it was, so the masked lanes can be stored back unchanged.
+        if (room == 4) {
+            const __m256i d = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dst)));
+            const __m256i packed = _mm256_packus_epi16(composite16(s, d, m_additive), z);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0x08)));
+        } else {
+            alignas(16) std::uint8_t tmp[16] = {};
+            std::memcpy(tmp, dst, static_cast<std::size_t>(room) * 4u);
+            const __m256i d = _mm256_cvtepu8_epi16(_mm_load_si128(reinterpret_cast<const __m128i*>(tmp)));
+            const __m256i packed = _mm256_packus_epi16(composite16(s, d, m_additive), z);
+            _mm_store_si128(reinterpret_cast<__m128i*>(tmp), _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0x08)));
+            std::memcpy(dst, tmp, static_cast<std::size_t>(room) * 4u);
+        }
     }
-    if (i < i1) rest.draw(j, r, i, i1, row);
-}
+
+    const QuadSetup& m_q;
+    Modulation m_mod;
+    bool m_additive;
+    __m256d m_ia, m_ib, m_uOff, m_uScale, m_vOff, m_vScale, m_texW, m_texH, m_w, m_h;
+    __m256i m_limits, m_tint, m_fade;
+    __m128i m_width;
+};
+
 
 // Source over of unmodulated texels eight at a time: clear blocks skipped, opaque ones stored as they are.
 FURNELLE_AVX2 void blitOverAvx2(const QuadSetup& q, const std::uint8_t* src, std::uint8_t* dst, int n) {
@@ -455,12 +523,12 @@ FURNELLE_AVX2 void blitOverAvx2(const QuadSetup& q, const std::uint8_t* src, std
     if (k < n) blitOverSse2(q, src + k * 4, dst + k * 4, n - k);
 }
 
-#undef FURNELLE_AVX2
-
 #endif  // FURNELLE_RASTER_X86
 
-void drawQuad(const QuadSetup& q, Canvas& canvas, bool avx2) {
-    (void)avx2;
+// The rows of one quad: the covered run of each row, then the blit for pixel-aligned rows or the
+// general span kernel for the rest. Textures narrower or shorter than two texels use the reference.
+template <class Span, class Blit>
+void drawRows(const QuadSetup& q, Canvas& canvas, const Span& general, Blit blit) {
     const std::size_t stride = static_cast<std::size_t>(canvas.width) * 4u;
     const SpanWalker walker(q);
     const bool small = q.texW < 2 || q.texH < 2;
@@ -469,14 +537,15 @@ void drawQuad(const QuadSetup& q, Canvas& canvas, bool avx2) {
     const bool axisAligned = q.ib == 0.0 && q.ic == 0.0;
     bool haveRun = false;
     int runBegin = 0, runEnd = 0;
-#ifdef FURNELLE_RASTER_X86
-    const Sse2Span general(q);
-    const bool plainOver = q.tintR == 255 && q.tintG == 255 && q.tintB == 255 && q.opacity == 255 &&
-                           q.blend == BlendMode::Over;
-#endif
     for (int j = q.rowBegin; j < q.rowEnd; ++j) {
         const Row r = rowStart(q, j);
         int i0 = 0, i1 = 0;
+        if constexpr (Span::kMasked) {
+            if (!axisAligned && !small && walker.candidates(r, i0, i1)) {
+                general.draw(j, r, i0, i1 + 1, canvas.rgba.data() + static_cast<std::size_t>(j) * stride, canvas.width);
+                continue;
+            }
+        }
         if (haveRun) {
             if (!(r.y >= 0.0 && r.y < q.h)) continue;
             i0 = runBegin;
@@ -488,27 +557,60 @@ void drawQuad(const QuadSetup& q, Canvas& canvas, bool avx2) {
             runEnd = i1;
         }
         std::uint8_t* row = canvas.rgba.data() + static_cast<std::size_t>(j) * stride;
-#ifdef FURNELLE_RASTER_X86
         if (small) {
             drawSpanReference(q, j, i0, i1, row);
             continue;
         }
         BlitRow b;
         if (blitColumns && isWhole(r.x) && blitRow(q, r, i0, i1, row, b)) {
-            if (b.count > 0 && avx2 && plainOver)
-                blitOverAvx2(q, b.src, b.dst, b.count);
-            else if (b.count > 0)
-                blitSse2(q, b);
+            if (b.count > 0) blit(q, b);
             continue;
         }
-        if (avx2)
-            drawSpanAvx2(q, general, j, r, i0, i1, row);
-        else
-            general.draw(j, r, i0, i1, row);
-#else
-        drawSpanReference(q, j, i0, i1, row);
-#endif
+        general.draw(j, r, i0, i1, row, canvas.width);
     }
+}
+
+#ifdef FURNELLE_RASTER_X86
+
+void drawQuadSse2(const QuadSetup& q, Canvas& canvas) {
+    drawRows(q, canvas, Sse2Span(q), [](const QuadSetup& quad, const BlitRow& b) { blitSse2(quad, b); });
+}
+
+FURNELLE_AVX2 void drawQuadAvx2(const QuadSetup& q, Canvas& canvas) {
+    const bool plainOver = q.tintR == 255 && q.tintG == 255 && q.tintB == 255 && q.opacity == 255 &&
+                           q.blend == BlendMode::Over;
+    drawRows(q, canvas, Avx2Span(q), [plainOver](const QuadSetup& quad, const BlitRow& b) {
+        if (plainOver)
+            blitOverAvx2(quad, b.src, b.dst, b.count);
+        else
+            blitSse2(quad, b);
+    });
+}
+
+#undef FURNELLE_AVX2
+
+#else
+
+struct ReferenceSpan {
+    const QuadSetup& q;
+    static constexpr bool kMasked = false;
+    void draw(int j, Row, int i0, int i1, std::uint8_t* row, int) const { drawSpanReference(q, j, i0, i1, row); }
+};
+
+#endif  // FURNELLE_RASTER_X86
+
+void drawQuad(const QuadSetup& q, Canvas& canvas, bool avx2) {
+#ifdef FURNELLE_RASTER_X86
+    if (avx2)
+        drawQuadAvx2(q, canvas);
+    else
+        drawQuadSse2(q, canvas);
+#else
+    (void)avx2;
+    drawRows(q, canvas, ReferenceSpan{q}, [](const QuadSetup& quad, const BlitRow& b) {
+        for (int k = 0; k < b.count; ++k) blendTexel(quad, b.src + k * 4, b.dst + k * 4);
+    });
+#endif
 }
 
 }  // namespace
