@@ -523,6 +523,136 @@ FURNELLE_AVX2 void blitOverAvx2(const QuadSetup& q, const std::uint8_t* src, std
     if (k < n) blitOverSse2(q, src + k * 4, dst + k * 4, n - k);
 }
 
+
+// ---- AVX-512 (F, BW, VL): the AVX2 kernel on eight pixels per step ----
+
+#define FURNELLE_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl,avx512dq")))
+
+FURNELLE_AVX512 inline __m512i mul255x32(__m512i x, __m512i y) {
+    const __m512i t = _mm512_add_epi16(_mm512_mullo_epi16(x, y), _mm512_set1_epi16(128));
+    return _mm512_srli_epi16(_mm512_add_epi16(t, _mm512_srli_epi16(t, 8)), 8);
+}
+
+FURNELLE_AVX512 inline __m512i composite32(__m512i s, __m512i d, bool additive) {
+    if (additive) return _mm512_add_epi16(s, d);
+    const __m512i a = _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(s, 0xFF), 0xFF);
+    return _mm512_add_epi16(s, mul255x32(d, _mm512_sub_epi16(_mm512_set1_epi16(255), a)));
+}
+
+class Avx512Span {
+public:
+    static constexpr bool kMasked = true;  // tests coverage per pixel
+
+    FURNELLE_AVX512 explicit Avx512Span(const QuadSetup& q)
+        : m_q(q),
+          m_mod{q.tintR != 255 || q.tintG != 255 || q.tintB != 255, q.opacity != 255},
+          m_additive(q.blend == BlendMode::Additive),
+          m_ia(_mm512_set1_pd(q.ia)),
+          m_ib(_mm512_set1_pd(q.ib)),
+          m_uOff(_mm512_set1_pd(q.uOff)),
+          m_uScale(_mm512_set1_pd(q.uScale)),
+          m_vOff(_mm512_set1_pd(q.vOff)),
+          m_vScale(_mm512_set1_pd(q.vScale)),
+          m_texW(_mm512_set1_pd(q.texW)),
+          m_texH(_mm512_set1_pd(q.texH)),
+          m_w(_mm512_set1_pd(q.w)),
+          m_h(_mm512_set1_pd(q.h)),
+          m_limits(_mm512_inserti64x4(_mm512_set1_epi32(q.texW - 2), _mm256_set1_epi32(q.texH - 2), 1)),
+          m_tint(_mm512_set1_epi64(static_cast<long long>(static_cast<std::uint64_t>(q.tintR) |
+                                                          static_cast<std::uint64_t>(q.tintG) << 16 |
+                                                          static_cast<std::uint64_t>(q.tintB) << 32 | 255ull << 48))),
+          m_fade(_mm512_set1_epi16(q.opacity)),
+          m_width(_mm256_set1_epi32(q.texW)) {}
+
+    // As Avx2Span::draw, eight pixels at a time.
+    FURNELLE_AVX512 void draw(int, Row r, int i0, int i1, std::uint8_t* row, int rowPixels) const {
+        const __m512d rx = _mm512_set1_pd(r.x), ry = _mm512_set1_pd(r.y);
+        const __m512d steps = _mm512_setr_pd(0.5, 1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5);
+        const __m512d end = _mm512_set1_pd(static_cast<double>(i1));
+        for (int i = i0; i < i1; i += 8) {
+            const __m512d px = _mm512_add_pd(_mm512_set1_pd(static_cast<double>(i)), steps);  // i + .5 exactly
+            group(rx, ry, px, _mm512_cmp_pd_mask(px, end, _CMP_LT_OQ), row + static_cast<std::size_t>(i) * 4u,
+                  i + 8 <= rowPixels ? 8 : rowPixels - i);
+        }
+    }
+
+private:
+    FURNELLE_AVX512 void group(__m512d rx, __m512d ry, __m512d px, __mmask8 live, std::uint8_t* dst, int room) const {
+        const QuadSetup& q = m_q;
+        const __m512d x = _mm512_add_pd(rx, _mm512_mul_pd(m_ia, px));
+        const __m512d y = _mm512_add_pd(ry, _mm512_mul_pd(m_ib, px));
+        const __m512d u = _mm512_add_pd(m_uOff, _mm512_mul_pd(x, m_uScale));
+        const __m512d v = _mm512_add_pd(m_vOff, _mm512_mul_pd(y, m_vScale));
+        const __m512d zeroD = _mm512_setzero_pd(), k256 = _mm512_set1_pd(256.0);
+        // Each compare runs only on the lanes still drawn.
+        __mmask8 drawn = _mm512_mask_cmp_pd_mask(live, x, zeroD, _CMP_GE_OQ);
+        drawn = _mm512_mask_cmp_pd_mask(drawn, x, m_w, _CMP_LT_OQ);
+        drawn = _mm512_mask_cmp_pd_mask(drawn, y, zeroD, _CMP_GE_OQ);
+        drawn = _mm512_mask_cmp_pd_mask(drawn, y, m_h, _CMP_LT_OQ);
+        drawn = _mm512_mask_cmp_pd_mask(drawn, u, zeroD, _CMP_GE_OQ);
+        drawn = _mm512_mask_cmp_pd_mask(drawn, u, m_texW, _CMP_LE_OQ);
+        drawn = _mm512_mask_cmp_pd_mask(drawn, v, zeroD, _CMP_GE_OQ);
+        drawn = _mm512_mask_cmp_pd_mask(drawn, v, m_texH, _CMP_LE_OQ);
+        if (!drawn) return;
+        __m512i f = _mm512_inserti64x4(_mm512_zextsi256_si512(_mm512_maskz_cvttpd_epi32(0xFF, _mm512_mul_pd(u, k256))),
+                                       _mm512_maskz_cvttpd_epi32(0xFF, _mm512_mul_pd(v, k256)), 1);
+        f = _mm512_sub_epi32(f, _mm512_set1_epi32(128));
+        __m512i c = _mm512_srai_epi32(f, 8);
+        __m512i w = _mm512_and_si512(f, _mm512_set1_epi32(255));
+        const __mmask16 before = _mm512_cmplt_epi32_mask(c, _mm512_setzero_si512());
+        const __mmask16 after = _mm512_cmpgt_epi32_mask(c, m_limits);
+        c = _mm512_min_epi32(_mm512_max_epi32(c, _mm512_setzero_si512()), m_limits);
+        w = _mm512_maskz_mov_epi32(static_cast<__mmask16>(~before), w);
+        w = _mm512_mask_mov_epi32(w, after, _mm512_set1_epi32(256));
+
+        const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(_mm512_extracti64x4_epi64(c, 1), m_width),
+                                               _mm512_castsi512_si256(c));
+        const auto* texels = reinterpret_cast<const long long*>(q.texels);
+        const __m512i top = _mm512_mask_i32gather_epi64(_mm512_setzero_si512(), drawn, index, texels, 4);
+        const __m512i bottom =
+            _mm512_mask_i32gather_epi64(_mm512_setzero_si512(), drawn, _mm256_add_epi32(index, m_width), texels, 4);
+        if (_mm512_test_epi64_mask(_mm512_or_si512(top, bottom), _mm512_or_si512(top, bottom)) == 0) return;
+
+        const __m512i z = _mm512_setzero_si512();
+        const __m512i k256i = _mm512_set1_epi16(256), lowByte = _mm512_set1_epi16(255);
+        // Per 128-bit lane [wx wx' wy wy'] for its two pixels.
+        const __m512i wl = _mm512_permutexvar_epi32(
+            _mm512_setr_epi32(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15), w);
+        const __m512i w16 = _mm512_packs_epi32(wl, wl);
+        const __m512i w2 = _mm512_unpacklo_epi16(w16, w16);
+        const __m512i wxb = _mm512_unpacklo_epi32(w2, w2), wyb = _mm512_unpackhi_epi32(w2, w2);
+        const __m512i wxa = _mm512_sub_epi16(k256i, wxb), wya = _mm512_sub_epi16(k256i, wyb);
+
+        const __m512i topS = _mm512_shuffle_epi32(top, _MM_PERM_DBCA), botS = _mm512_shuffle_epi32(bottom, _MM_PERM_DBCA);
+        const __m512i t = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpacklo_epi8(topS, z), wxa),
+                                           _mm512_mullo_epi16(_mm512_unpackhi_epi8(topS, z), wxb));
+        const __m512i b = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpacklo_epi8(botS, z), wxa),
+                                           _mm512_mullo_epi16(_mm512_unpackhi_epi8(botS, z), wxb));
+        const __m512i hiSum = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_srli_epi16(t, 8), wya),
+                                               _mm512_mullo_epi16(_mm512_srli_epi16(b, 8), wyb));
+        const __m512i loSum = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_and_si512(t, lowByte), wya),
+                                               _mm512_mullo_epi16(_mm512_and_si512(b, lowByte), wyb));
+        __m512i s = _mm512_srli_epi16(
+            _mm512_add_epi16(_mm512_add_epi16(hiSum, _mm512_srli_epi16(loSum, 8)), _mm512_set1_epi16(128)), 8);
+        if (m_mod.tint) s = mul255x32(s, m_tint);
+        if (m_mod.fade) s = mul255x32(s, m_fade);
+
+        // Clear samples leave their pixels as they were; bytes past the row's end are never touched.
+        const __mmask32 bytes = room >= 8 ? ~__mmask32{0} : static_cast<__mmask32>((1u << (room * 4)) - 1u);
+        const __m512i d = _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi8(bytes, dst));
+        _mm256_mask_storeu_epi8(dst, bytes, _mm512_cvtusepi16_epi8(composite32(s, d, m_additive)));
+    }
+
+    const QuadSetup& m_q;
+    Modulation m_mod;
+    bool m_additive;
+    __m512d m_ia, m_ib, m_uOff, m_uScale, m_vOff, m_vScale, m_texW, m_texH, m_w, m_h;
+    __m512i m_limits, m_tint, m_fade;
+    __m256i m_width;
+};
+
+#undef FURNELLE_AVX512
+
 #endif  // FURNELLE_RASTER_X86
 
 // The rows of one quad: the covered run of each row, then the blit for pixel-aligned rows or the
@@ -587,6 +717,17 @@ FURNELLE_AVX2 void drawQuadAvx2(const QuadSetup& q, Canvas& canvas) {
     });
 }
 
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512dq"))) void drawQuadAvx512(const QuadSetup& q, Canvas& canvas) {
+    const bool plainOver = q.tintR == 255 && q.tintG == 255 && q.tintB == 255 && q.opacity == 255 &&
+                           q.blend == BlendMode::Over;
+    drawRows(q, canvas, Avx512Span(q), [plainOver](const QuadSetup& quad, const BlitRow& b) {
+        if (plainOver)
+            blitOverAvx2(quad, b.src, b.dst, b.count);
+        else
+            blitSse2(quad, b);
+    });
+}
+
 #undef FURNELLE_AVX2
 
 #else
@@ -599,14 +740,16 @@ struct ReferenceSpan {
 
 #endif  // FURNELLE_RASTER_X86
 
-void drawQuad(const QuadSetup& q, Canvas& canvas, bool avx2) {
+void drawQuad(const QuadSetup& q, Canvas& canvas, RasterKernel kernel) {
 #ifdef FURNELLE_RASTER_X86
-    if (avx2)
+    if (kernel == RasterKernel::Avx512)
+        drawQuadAvx512(q, canvas);
+    else if (kernel == RasterKernel::Avx2)
         drawQuadAvx2(q, canvas);
     else
         drawQuadSse2(q, canvas);
 #else
-    (void)avx2;
+    (void)kernel;
     drawRows(q, canvas, ReferenceSpan{q}, [](const QuadSetup& quad, const BlitRow& b) {
         for (int k = 0; k < b.count; ++k) blendTexel(quad, b.src + k * 4, b.dst + k * 4);
     });
@@ -617,8 +760,13 @@ void drawQuad(const QuadSetup& q, Canvas& canvas, bool avx2) {
 
 bool rasterKernelAvailable(RasterKernel kernel) {
 #ifdef FURNELLE_RASTER_X86
-    if (kernel == RasterKernel::Avx2) return __builtin_cpu_supports("avx2");
-    return true;
+    switch (kernel) {
+        case RasterKernel::Avx2: return __builtin_cpu_supports("avx2");
+        case RasterKernel::Avx512:
+            return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                   __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512dq");
+        default: return true;
+    }
 #else
     return kernel == RasterKernel::Auto;
 #endif
@@ -626,11 +774,18 @@ bool rasterKernelAvailable(RasterKernel kernel) {
 
 void rasterizeFast(const DrawList& list, Canvas& canvas, RasterKernel kernel) {
     if (canvas.rgba.size() != static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height) * 4u) return;
-    const bool avx2 = kernel != RasterKernel::Sse2 && rasterKernelAvailable(RasterKernel::Avx2);
+    if (kernel == RasterKernel::Auto || !rasterKernelAvailable(kernel)) {
+        kernel = RasterKernel::Sse2;
+        for (RasterKernel k : {RasterKernel::Avx512, RasterKernel::Avx2})
+            if (rasterKernelAvailable(k)) {
+                kernel = k;
+                break;
+            }
+    }
     for (const DrawCommand& cmd : list) {
         QuadSetup q;
         if (!prepareQuad(cmd, canvas.width, canvas.height, q)) continue;
-        drawQuad(q, canvas, avx2);
+        drawQuad(q, canvas, kernel);
     }
 }
 

@@ -8,8 +8,9 @@
 
 namespace eng {
 
-// Which kernels the fast path uses; Auto picks the widest the processor runs.
-enum class RasterKernel { Auto, Sse2, Avx2 };
+// Which kernels the fast path uses; Auto picks the widest the processor runs. A kernel the processor
+// lacks falls back to Auto's choice.
+enum class RasterKernel { Auto, Sse2, Avx2, Avx512 };
 
 // Draws every command of list, in order, into canvas; identical in every byte to rasterizeReference.
 void rasterizeFast(const DrawList& list, Canvas& canvas, RasterKernel kernel = RasterKernel::Auto);

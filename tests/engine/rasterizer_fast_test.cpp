@@ -76,7 +76,7 @@ eng::DrawCommand randomCommand(eng::Rand48& rng, const std::vector<eng::RefPtr<e
     c.texture = t;
     c.source = eng::Rect(0, 0, tw, th);
     c.size = {tw, th};
-    const int kind = rng.next() % 6;
+    const int kind = rng.next() % 7;
     if (kind == 0) {  // unscaled on whole pixels, partly off the canvas at times
         c.toCanvas = eng::Affine2{1, 0, 0, -1, std::floor(float(uniform(-20, cw))), std::floor(float(uniform(-20, ch + 20)))};
     } else if (kind == 1) {  // unscaled on half and odd offsets
@@ -86,6 +86,11 @@ eng::DrawCommand randomCommand(eng::Rand48& rng, const std::vector<eng::RefPtr<e
         const float sx = float(uniform(0.2, 4.0)) * (rng.next() % 4 == 0 ? -1.f : 1.f);
         const float sy = float(uniform(0.2, 4.0)) * (rng.next() % 4 == 0 ? 1.f : -1.f);
         c.toCanvas = eng::Affine2{sx, 0, 0, sy, float(uniform(-20, cw + 20)), float(uniform(-20, ch + 20))};
+    } else if (kind == 6) {  // a quarter turn or a shear on whole or half pixels: centres land exactly on edges
+        const float half = 0.5f * static_cast<float>(rng.next() % 2);
+        const float s = rng.next() % 2 ? 1.f : -1.f;
+        const float x = std::floor(float(uniform(-10, cw + 10))) + half, y = std::floor(float(uniform(-10, ch + 10))) + half;
+        c.toCanvas = rng.next() % 2 ? eng::Affine2{0, -s, -s, 0, x, y} : eng::Affine2{1, s, 0, -1, x, y};
     } else {  // rotated, scaled, sometimes skewed
         const eng::Affine2 rot = eng::Affine2::rotationClockwise(float(uniform(0, 360)));
         eng::Affine2 m = eng::Affine2{1, 0, 0, -1, float(uniform(-10, cw + 10)), float(uniform(-10, ch + 10))} * rot *
@@ -128,11 +133,12 @@ TEST_P(FastRasterTest, SeededRandomScenesMatchTheReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, FastRasterTest,
-                         ::testing::Values(RasterKernel::Auto, RasterKernel::Sse2, RasterKernel::Avx2),
+                         ::testing::Values(RasterKernel::Auto, RasterKernel::Sse2, RasterKernel::Avx2, RasterKernel::Avx512),
                          [](const auto& param) {
                              switch (param.param) {
                                  case RasterKernel::Sse2: return std::string("Sse2");
                                  case RasterKernel::Avx2: return std::string("Avx2");
+                                 case RasterKernel::Avx512: return std::string("Avx512");
                                  default: return std::string("Auto");
                              }
                          });
