@@ -7,7 +7,12 @@
 #include "engine/render/PixelMath.h"
 
 #if defined(__x86_64__) || defined(__i386__)
+// GCC 12's AVX-512 headers trip the uninitialized warnings on their own placeholder vectors (GCC bug 105593).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
 #include <immintrin.h>
+#pragma GCC diagnostic pop
 #define FURNELLE_RASTER_X86 1
 #endif
 
