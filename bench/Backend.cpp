@@ -44,29 +44,32 @@ void texelToCanvas(const eng::DrawCommand& cmd, double m[6]) {
 
 namespace {
 
+// Ours through the engine's entry point, the reference, or one fast kernel forced.
 class OursBackend final : public Backend {
 public:
-    OursBackend(const rscene::Scene& scene, bool reference)
-        : m_list(scene.list), m_canvas(rscene::kWidth, rscene::kHeight), m_reference(reference) {}
+    OursBackend(const rscene::Scene& scene, OursPath path)
+        : m_list(scene.list), m_canvas(rscene::kWidth, rscene::kHeight), m_path(path) {}
     void drawFrame() override {
         clearOpaqueBlack(reinterpret_cast<std::uint32_t*>(m_canvas.rgba.data()), m_canvas.rgba.size() / 4);
-        if (m_reference)
-            eng::rasterizeReference(m_list, m_canvas);
-        else
-            eng::rasterizeFast(m_list, m_canvas);
+        switch (m_path) {
+            case OursPath::Engine: eng::rasterize(m_list, m_canvas); break;
+            case OursPath::Reference: eng::rasterizeReference(m_list, m_canvas); break;
+            case OursPath::Sse2: eng::rasterizeFast(m_list, m_canvas, eng::RasterKernel::Sse2); break;
+            case OursPath::Avx2: eng::rasterizeFast(m_list, m_canvas, eng::RasterKernel::Avx2); break;
+        }
     }
     std::vector<std::uint8_t> frameRgba() const override { return m_canvas.rgba; }
 
 private:
     const eng::DrawList& m_list;
     eng::Canvas m_canvas;
-    bool m_reference;
+    OursPath m_path;
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> makeOurs(const rscene::Scene& scene, bool reference) {
-    return std::make_unique<OursBackend>(scene, reference);
+std::unique_ptr<Backend> makeOurs(const rscene::Scene& scene, OursPath path) {
+    return std::make_unique<OursBackend>(scene, path);
 }
 
 std::vector<BackendKind> availableBackends() {
@@ -74,8 +77,11 @@ std::vector<BackendKind> availableBackends() {
     // With pixman's SIMD switched off through its environment only its own rows are worth a run.
     const bool pixmanPlain = std::getenv("PIXMAN_DISABLE") != nullptr;
     if (!pixmanPlain) {
-        out.push_back({"ours", [](const rscene::Scene& s) { return makeOurs(s, false); }});
-        out.push_back({"ours_reference", [](const rscene::Scene& s) { return makeOurs(s, true); }});
+        out.push_back({"ours", [](const rscene::Scene& s) { return makeOurs(s, OursPath::Engine); }});
+        out.push_back({"ours_reference", [](const rscene::Scene& s) { return makeOurs(s, OursPath::Reference); }});
+        out.push_back({"ours_sse2", [](const rscene::Scene& s) { return makeOurs(s, OursPath::Sse2); }});
+        if (eng::rasterKernelAvailable(eng::RasterKernel::Avx2))
+            out.push_back({"ours_avx2", [](const rscene::Scene& s) { return makeOurs(s, OursPath::Avx2); }});
     }
 #ifdef FURNELLE_HAVE_PIXMAN
     out.push_back({pixmanPlain ? "pixman_nosimd" : "pixman", [](const rscene::Scene& s) { return makePixman(s); }});

@@ -39,7 +39,9 @@ void clearOpaqueBlack(std::uint32_t* pixels, std::size_t count);
 // canvas = (m[0] u + m[1] v + m[2], m[3] u + m[4] v + m[5]).
 void texelToCanvas(const eng::DrawCommand& cmd, double m[6]);
 
-std::unique_ptr<Backend> makeOurs(const rscene::Scene& scene, bool reference);
+// Ours: the engine's rasterize(), the scalar reference, or the fast path with one kernel forced.
+enum class OursPath { Engine, Reference, Sse2, Avx2 };
+std::unique_ptr<Backend> makeOurs(const rscene::Scene& scene, OursPath path);
 #ifdef FURNELLE_HAVE_PIXMAN
 std::unique_ptr<Backend> makePixman(const rscene::Scene& scene);
 #endif

@@ -84,10 +84,11 @@ int saveFrames(const std::string& dir) {
             backend->drawFrame();
             frames[kind.name] = backend->frameRgba();
         }
-        if (frames.count("ours") && frames["ours"] != frames["ours_reference"]) {
-            std::fprintf(stderr, "%s: ours differs from the reference\n", rscene::subSceneName(sub));
-            status = 1;
-        }
+        for (const char* fast : {"ours", "ours_sse2", "ours_avx2"})
+            if (frames.count(fast) && frames[fast] != frames["ours_reference"]) {
+                std::fprintf(stderr, "%s: %s differs from the reference\n", rscene::subSceneName(sub), fast);
+                status = 1;
+            }
         const auto pix = frames.find("pixman");
         for (const BackendKind& kind : kinds) {
             const auto& f = frames[kind.name];
