@@ -39,6 +39,15 @@ inline bool coveredAt(const QuadSetup& q, Row r, int i) {
 
 inline bool isWhole(double v) { return v == std::floor(v) && std::fabs(v) < 1e9; }
 
+// True when every covered sample lies inside the texture, so kernels may skip that test: texels are
+// stepped one per quad unit from an edge of the texture (u = x or texW - x, likewise v), and the quad
+// is no larger than the texture.
+inline bool samplesInside(const QuadSetup& q) {
+    const bool u = (q.uScale == 1.0 && q.uOff == 0.0) || (q.uScale == -1.0 && q.uOff == q.texW);
+    const bool v = (q.vScale == 1.0 && q.vOff == 0.0) || (q.vScale == -1.0 && q.vOff == q.texH);
+    return u && v && q.w <= q.texW && q.h <= q.texH;
+}
+
 // Covered runs row by row: the run's ends are estimated with multiplications and settled with the
 // exact coverage test (the covered pixels of a row are contiguous, as x and y are monotonic in i).
 // Whenever the estimate is not next to the run, the reference's rowSpan decides.
@@ -385,6 +394,7 @@ public:
         : m_q(q),
           m_mod{q.tintR != 255 || q.tintG != 255 || q.tintB != 255, q.opacity != 255},
           m_additive(q.blend == BlendMode::Additive),
+          m_inside(samplesInside(q)),
           m_ia(_mm256_set1_pd(q.ia)),
           m_ib(_mm256_set1_pd(q.ib)),
           m_uOff(_mm256_set1_pd(q.uOff)),
@@ -428,10 +438,12 @@ private:
         const __m256d covered =
             _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(x, zeroD, _CMP_GE_OQ), _mm256_cmp_pd(x, m_w, _CMP_LT_OQ)),
                           _mm256_and_pd(_mm256_cmp_pd(y, zeroD, _CMP_GE_OQ), _mm256_cmp_pd(y, m_h, _CMP_LT_OQ)));
-        const __m256d inside =
-            _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(u, zeroD, _CMP_GE_OQ), _mm256_cmp_pd(u, m_texW, _CMP_LE_OQ)),
-                          _mm256_and_pd(_mm256_cmp_pd(v, zeroD, _CMP_GE_OQ), _mm256_cmp_pd(v, m_texH, _CMP_LE_OQ)));
-        const __m256i drawn = _mm256_castpd_si256(_mm256_and_pd(_mm256_and_pd(covered, inside), live));
+        __m256d inside = live;
+        if (!m_inside)
+            inside = _mm256_and_pd(
+                inside, _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(u, zeroD, _CMP_GE_OQ), _mm256_cmp_pd(u, m_texW, _CMP_LE_OQ)),
+                                      _mm256_and_pd(_mm256_cmp_pd(v, zeroD, _CMP_GE_OQ), _mm256_cmp_pd(v, m_texH, _CMP_LE_OQ))));
+        const __m256i drawn = _mm256_castpd_si256(_mm256_and_pd(covered, inside));
         if (_mm256_testz_si256(drawn, drawn)) return;
         // Truncation is the reference's floor for the samples drawn (u, v >= 0); the others are clamped
         // into the texture so their loads stay in bounds, and then masked off.
@@ -502,6 +514,7 @@ private:
     const QuadSetup& m_q;
     Modulation m_mod;
     bool m_additive;
+    bool m_inside;  // covered samples never leave the texture
     __m256d m_ia, m_ib, m_uOff, m_uScale, m_vOff, m_vScale, m_texW, m_texH, m_w, m_h;
     __m256i m_limits, m_tint, m_fade;
     __m128i m_width;
@@ -552,6 +565,7 @@ public:
         : m_q(q),
           m_mod{q.tintR != 255 || q.tintG != 255 || q.tintB != 255, q.opacity != 255},
           m_additive(q.blend == BlendMode::Additive),
+          m_inside(samplesInside(q)),
           m_ia(_mm512_set1_pd(q.ia)),
           m_ib(_mm512_set1_pd(q.ib)),
           m_uOff(_mm512_set1_pd(q.uOff)),
@@ -594,10 +608,12 @@ private:
         drawn = _mm512_mask_cmp_pd_mask(drawn, x, m_w, _CMP_LT_OQ);
         drawn = _mm512_mask_cmp_pd_mask(drawn, y, zeroD, _CMP_GE_OQ);
         drawn = _mm512_mask_cmp_pd_mask(drawn, y, m_h, _CMP_LT_OQ);
-        drawn = _mm512_mask_cmp_pd_mask(drawn, u, zeroD, _CMP_GE_OQ);
-        drawn = _mm512_mask_cmp_pd_mask(drawn, u, m_texW, _CMP_LE_OQ);
-        drawn = _mm512_mask_cmp_pd_mask(drawn, v, zeroD, _CMP_GE_OQ);
-        drawn = _mm512_mask_cmp_pd_mask(drawn, v, m_texH, _CMP_LE_OQ);
+        if (!m_inside) {
+            drawn = _mm512_mask_cmp_pd_mask(drawn, u, zeroD, _CMP_GE_OQ);
+            drawn = _mm512_mask_cmp_pd_mask(drawn, u, m_texW, _CMP_LE_OQ);
+            drawn = _mm512_mask_cmp_pd_mask(drawn, v, zeroD, _CMP_GE_OQ);
+            drawn = _mm512_mask_cmp_pd_mask(drawn, v, m_texH, _CMP_LE_OQ);
+        }
         if (!drawn) return;
         __m512i f = _mm512_inserti64x4(_mm512_zextsi256_si512(_mm512_maskz_cvttpd_epi32(0xFF, _mm512_mul_pd(u, k256))),
                                        _mm512_maskz_cvttpd_epi32(0xFF, _mm512_mul_pd(v, k256)), 1);
@@ -651,6 +667,7 @@ private:
     const QuadSetup& m_q;
     Modulation m_mod;
     bool m_additive;
+    bool m_inside;  // covered samples never leave the texture
     __m512d m_ia, m_ib, m_uOff, m_uScale, m_vOff, m_vScale, m_texW, m_texH, m_w, m_h;
     __m512i m_limits, m_tint, m_fade;
     __m256i m_width;
