@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/render/PixelMath.h"
+#include "engine/render/RasterSpan.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 // GCC 12's AVX-512 headers trip the uninitialized warnings on their own placeholder vectors (GCC bug 105593).
@@ -386,7 +387,7 @@ FURNELLE_AVX2 inline __m256i composite16(__m256i s, __m256i d, bool additive) {
 }
 
 // The general kernel four pixels at a time, constants set up once per quad. A row's last one to three
-// pixels run as a group too, with the spare lanes repeating the last pixel and masked out of the store.
+// pixels run as a group too, with the spare lanes masked off.
 class Avx2Span {
 public:
     static constexpr bool kMasked = true;  // tests coverage per pixel

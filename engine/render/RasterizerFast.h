@@ -4,7 +4,6 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/RasterSpan.h"
 
 namespace eng {
 
