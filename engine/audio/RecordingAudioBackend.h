@@ -1,5 +1,5 @@
 // The headless sound backend: plays nothing and records every call in order, for tests.
-// Each entry carries the frame number from a settable frame source (0 until one is set).
+// Each entry carries a frame number from a settable source (the facade sets the director's frame count).
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,8 @@ namespace eng {
 
 struct SoundCall {
     std::uint64_t frame = 0;
-    std::string call;  // playMusic, setMusicVolume, playEffect, stopEffect, stopAllEffects, resumeAllEffects, setEffectsVolume
+    std::string
+        call;  // playMusic, setMusicVolume, playEffect, stopEffect, stopAllEffects, resumeAllEffects, setEffectsVolume
     std::string file;  // playMusic / playEffect only
     bool loop = false;
     std::uint32_t id = 0;  // playEffect / stopEffect only
