@@ -411,7 +411,7 @@ void longStrand(Canvas& c, int k, const std::function<float(float)>& centre, flo
         auto i = static_cast<std::size_t>(std::clamp(static_cast<int>(y), 0, rows - 1));
         float across = y < tipY ? 1e9f : (std::abs(x - cx[i]) - hw[i]) * slope[i];
         return std::min(across, sdf::circle(x, y, tipX, tipY, tipR));
-    }, col, 1.5f);
+    }, col, 2.0f);
     // A 3-px highlight stripe left of the centre line over part of the lock: the sheen.
     Pts sheen;
     for (int i = 0; i <= 12; ++i) {
