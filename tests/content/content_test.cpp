@@ -551,6 +551,14 @@ TEST(ContentFiles, LooksKeepTheirPromises) {
         for (std::size_t i = 0; i < p.rgba.size(); i += 4)
             ASSERT_TRUE(p.rgba[i] == value && p.rgba[i + 1] == value && p.rgba[i + 2] == value && p.rgba[i + 3] == 255) << name;
     }
+    // Full-window backdrops cover the window: opaque everywhere.
+    for (const char* name : {"splash_tovarine_portarit.png", "splash_tovarine_landscape.png", "Home_Bg1.png", "Home_Bg2.png",
+                             "Level_Bg.png", "Play_Bg.png", "Btn_Color_Bg.png"}) {
+        Png p = picture(name, true);
+        bool opaque = p.ok;
+        for (std::size_t i = 3; i < p.rgba.size() && opaque; i += 4) opaque = p.rgba[i] == 255;
+        EXPECT_TRUE(opaque) << name << " lets the screen behind show through";
+    }
     Png dot = picture("hide_dot.png", true);
     for (std::size_t i = 3; i < dot.rgba.size(); i += 4) ASSERT_EQ(dot.rgba[i], 255) << "hide_dot is opaque";
 

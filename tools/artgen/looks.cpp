@@ -1095,6 +1095,7 @@ const std::map<std::string, LookFn>& looks() {
         {"palette_card", [](Canvas& c, auto&) {
              float W = fw(c), H = fh(c);
              const std::uint32_t rainbow[] = {0xE53935, 0xFB8C00, 0xFDD835, 0x43A047, 0x1E88E5, 0x8E24AA};
+             c.clear(hex(0xFFF8E7), 255); // opaque to the corners: the open palette covers the whole salon
              for (int i = 0; i < 6; ++i) {
                  float inset = static_cast<float>(i) * 7;
                  rbox(c, W / 2, H / 2, W / 2 - inset, H / 2 - inset, 40 - inset * 0.5f, hex(rainbow[i]));
