@@ -1,0 +1,76 @@
+// Delivers touches: single-touch handlers first (by priority, then registration order; claim at began,
+// optional swallow), then all-at-once layers with the remaining touches. Changes during a delivery wait.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "engine/input/Touch.h"
+
+namespace eng {
+
+class Layer;
+
+class TouchDispatcher {
+public:
+    static TouchDispatcher& shared();
+
+    // Registers layer for whole sets of touches; a registered layer is moved last in its priority group.
+    void addStandardDelegate(Layer* layer, int priority);
+    // Registers layer for one touch at a time: it claims touches at began; a swallowing claim hides the
+    // touch from every later handler.
+    void addTargetedDelegate(Layer* layer, int priority, bool swallows);
+    // Unregisters layer (its claims are dropped silently); no-op when not registered.
+    void removeDelegate(Layer* layer);
+    [[nodiscard]] bool isRegistered(const Layer* layer) const;
+    [[nodiscard]] bool isDispatching() const { return m_dispatching; }
+
+    // One delivery of touches (any order) in phase; empty sets are never delivered.
+    void dispatch(TouchPhase phase, const std::vector<Touch*>& touches);
+    // Drops every handler and pending change (tests, scene reset).
+    void clear();
+
+private:
+    struct Handler {
+        Layer* layer;
+        int priority;
+        bool targeted;
+        bool swallows;
+        std::uint64_t order;
+        std::set<int> ids;  // targeted: claimed touches; standard: touches whose began it received
+    };
+    struct Change {
+        bool add;
+        Layer* layer;  // retained while waiting
+        int priority;
+        bool targeted;
+        bool swallows;
+    };
+    void apply(const Change& c);
+    void insert(Handler h);
+
+    std::vector<Handler> m_targeted;
+    std::vector<Handler> m_standard;
+    std::vector<Change> m_pending;
+    std::uint64_t m_nextOrder = 0;
+    bool m_dispatching = false;
+};
+
+// The back key: every registered layer in registration order; changes during a delivery wait.
+class KeypadDispatcher {
+public:
+    static KeypadDispatcher& shared();
+    void addDelegate(Layer* layer);
+    void removeDelegate(Layer* layer);
+    [[nodiscard]] bool isRegistered(const Layer* layer) const;
+    void dispatchBackKey();
+    void clear();
+
+private:
+    std::vector<Layer*> m_layers;
+    std::vector<std::pair<bool, Layer*>> m_pending;  // (add, layer retained while waiting)
+    bool m_dispatching = false;
+};
+
+}  // namespace eng

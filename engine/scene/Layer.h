@@ -1,0 +1,55 @@
+// A full-window node that receives touches and the back key. Its position places its origin; the
+// anchor is only the pivot of scale and rotation. Screens derive from it.
+#pragma once
+
+#include "engine/input/Touch.h"
+#include "engine/scene/Node.h"
+
+namespace eng {
+
+class Layer : public Node {
+public:
+    // An empty layer of window size (autoreleased), or null when init fails.
+    static Layer* create();
+    // Window size, centre anchor, anchor ignored for placement. Fails while failNextInits is counting.
+    bool init() override;
+    // Test hook: the next n calls of Layer::init fail.
+    static void failNextInits(int n);
+
+    // All-at-once touch handling; while running, (un)registers with the dispatcher (deferred in a delivery).
+    void setTouchEnabled(bool enabled);
+    [[nodiscard]] bool isTouchEnabled() const { return m_touchEnabled; }
+    // Back key delivery, whatever the touch switch.
+    void setKeypadEnabled(bool enabled);
+    [[nodiscard]] bool isKeypadEnabled() const { return m_keypadEnabled; }
+    // Called when touch goes on while running or the layer starts running with touch on.
+    // Default: all-at-once handler at priority 0. Menus register as single-touch handlers instead.
+    virtual void registerWithTouchDispatcher();
+
+    // Single-touch callbacks (for layers registered as single-touch handlers): true claims the touch.
+    virtual bool ccTouchBegan(Touch* touch, Event* event);
+    virtual void ccTouchMoved(Touch* touch, Event* event);
+    virtual void ccTouchEnded(Touch* touch, Event* event);
+    virtual void ccTouchCancelled(Touch* touch, Event* event);
+
+    // All-at-once callbacks; the set is never empty. Cancelled forwards to ended by default.
+    virtual void ccTouchesBegan(TouchSet* touches, Event* event);
+    virtual void ccTouchesMoved(TouchSet* touches, Event* event);
+    virtual void ccTouchesEnded(TouchSet* touches, Event* event);
+    virtual void ccTouchesCancelled(TouchSet* touches, Event* event);
+
+    // The back key, when the keypad switch is on.
+    virtual void keyBackClicked();
+
+    void onEnter() override;
+    void onExit() override;
+
+protected:
+    Layer();
+
+private:
+    bool m_touchEnabled = false;
+    bool m_keypadEnabled = false;
+};
+
+}  // namespace eng
