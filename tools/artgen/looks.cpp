@@ -824,6 +824,7 @@ const std::map<std::string, LookFn>& looks() {
              float W = fw(c), H = fh(c), r = std::min(W, H) / 2 - 1;
              Rgb rim = hex(rims.count(animal) ? rims.at(animal) : 0xFF9800);
              disc(c, W / 2, H / 2, r, rim, 6);
+             ellipse(c, W / 2 - r * 0.5f, H / 2 - r * 0.72f, r * 0.2f, r * 0.07f, light(rim));
              disc(c, W / 2, H / 2, r * 0.84f, hex(0xFFF8E1), 4);
              const Animal& an = animalOf(lower(animal));
              float hw = W * 0.6f, hh = hw * (an.faceHeight / 460.0f);
@@ -833,7 +834,6 @@ const std::map<std::string, LookFn>& looks() {
                  disc(c, W * 0.78f, H * 0.7f, W * 0.09f, an.fur, 4);
                  for (int i = -1; i <= 1; ++i) disc(c, W * 0.78f + static_cast<float>(i) * W * 0.04f, H * 0.65f, W * 0.018f, hex(0xF48FB1));
              }
-             gloss(c, W / 2, H / 2, r, rim);
          }},
         {"podium", [](Canvas& c, auto&) {
              float W = fw(c), H = fh(c);
