@@ -83,7 +83,7 @@ public:
     // The draw list of the running scene for a canvas of width x height pixels.
     [[nodiscard]] DrawList collectFrame(int width, int height) const;
     // A canvas drawn in phase 5 of every frame (non-owning), or null for headless runs.
-    void setWindowCanvas(Canvas* canvas) { m_windowCanvas = canvas; }
+    void setWindowCanvas(Canvas* canvas);
 
     // Time of day that follows frames: headless runs install it with setClock(&frameClock()).
     [[nodiscard]] FrameClock& frameClock() { return m_frameClock; }
@@ -116,6 +116,7 @@ private:
     std::vector<Stepper> m_steppers;
     bool m_stepping = false;
     Canvas* m_windowCanvas = nullptr;
+    void (*m_drawWindow)(Director&, Canvas&) = nullptr;  // set with the window canvas
     FrameClock m_frameClock;
 };
 
