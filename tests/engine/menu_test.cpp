@@ -190,6 +190,30 @@ TEST_F(MenuTest, OneTouchAtATime) {
     EXPECT_EQ(presses(), 1);
 }
 
+// Counts its item's presses.
+class Counter : public Object {
+public:
+    void hit(Object*) { ++hits; }
+    int hits = 0;
+};
+
+TEST_F(MenuTest, TopmostDrawnItemWins) {
+    Counter below, above;
+    MenuItemImage* a = MenuItemImage::create("btn.png", "btn_p.png", &below, menu_selector(Counter::hit));
+    MenuItemImage* b = MenuItemImage::create("other.png", "other.png", &above, menu_selector(Counter::hit));
+    Menu* m = Menu::create(a, b, nullptr);
+    m->setPosition(200.0f, 200.0f);
+    screen->addChild(m);
+    h.step();
+    tapAt({200, 200});
+    EXPECT_EQ(below.hits, 0);
+    EXPECT_EQ(above.hits, 1);
+    m->reorderChild(a, 1);
+    tapAt({200, 200});
+    EXPECT_EQ(below.hits, 1);
+    EXPECT_EQ(above.hits, 1);
+}
+
 TEST_F(MenuTest, EmptyOrOddMenusAreValidAndClaimNothing) {
     Menu* empty = Menu::create();
     ASSERT_NE(empty, nullptr);
