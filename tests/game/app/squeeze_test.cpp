@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <climits>
 #include <ostream>
 #include <string>
@@ -23,7 +24,9 @@ struct SqueezeCase {
     float scale;       // the layer's y scale 0.5 s later
 };
 
-void PrintTo(const SqueezeCase& c, std::ostream* os) { *os << (c.text ? c.text : "null"); }
+void PrintTo(const SqueezeCase& c, std::ostream* os) {
+    *os << '"' << (c.text ? c.text : "(null)") << '"';
+}
 
 class Squeeze : public AppTest, public ::testing::WithParamInterface<SqueezeCase> {};
 
@@ -56,6 +59,12 @@ TEST_P(Squeeze, NoticeSetsPixelsAndTheNextFrameScalesAboutTheBottomMiddle) {
     game.step(2);
 }
 
+std::string caseName(const ::testing::TestParamInfo<SqueezeCase>& info) {
+    std::string name = "n" + std::to_string(info.index) + "_";
+    for (const char* p = info.param.text ? info.param.text : "null"; *p; ++p) name += std::isalnum(*p) ? *p : '_';
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Notices, Squeeze,
     ::testing::Values(SqueezeCase{"90", 90, 89.0f, 0.89f}, SqueezeCase{"75", 75, 74.0f, 0.74f},
@@ -64,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SqueezeCase{"201", 201, 200.0f, 2.0f}, SqueezeCase{"-50", -50, -51.0f, 0.51f},
                       SqueezeCase{"  7x", 7, 6.0f, 0.06f},
                       SqueezeCase{"99999999999", INT_MAX, 2147483646.0f, 21474836.48f},
-                      SqueezeCase{"-99999999999", INT_MIN, -2147483649.0f, 21474836.48f}));
+                      SqueezeCase{"-99999999999", INT_MIN, -2147483649.0f, 21474836.48f}),
+    caseName);
 
 TEST(SqueezeParse, ReadsLikeAtoiAndSaturates) {
     const struct {
