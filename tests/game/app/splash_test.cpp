@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <ostream>
 #include <utility>
 #include <string>
@@ -174,7 +175,9 @@ TEST(SplashFrame, HeadlessRunDrawsTheSplashAndSavesTheFrame) {
         SplashActivity* splash = game.screen<SplashActivity>();
         ASSERT_NE(splash, nullptr);
         ASSERT_NE(splash->Play_Sprite->getTexture(), nullptr) << "the generated play picture is missing";
-        const std::string path = "splash_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+        std::filesystem::create_directories("screenshots");
+        const std::string path =
+            "screenshots/splash_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
         ASSERT_TRUE(game.saveFrame(path));
         const eng::Image saved = eng::Image::loadPng(path);
         ASSERT_EQ(saved.width, width);
