@@ -154,12 +154,16 @@ TEST_F(SqueezeOnce, NoticesFromAnotherThreadAreNeverLostNorOlderThanTheirFlag) {
 TEST_F(SqueezeOnce, NoticesFromAnotherThreadWhileFramesRun) {
     game.boot(768, 1024);
     SplashActivity* splash = game.screen<SplashActivity>();
-    std::atomic<bool> stop{false};
+    std::atomic<bool> done{false};
     std::thread host([&] {
-        for (int i = 0; !stop; ++i) AndroidJNI::ScaleMyView(i % 2 ? "90" : "60");
+        for (int i = 0; i < 5000; ++i) AndroidJNI::ScaleMyView(i % 2 ? "90" : "60");
+        done = true;
     });
-    game.step(300);
-    stop = true;
+    int frames = 0;
+    while (!done || frames < 10) {
+        game.step();
+        ++frames;
+    }
     host.join();
     AndroidJNI::ScaleMyView("75");
     game.advance(0.5f);
