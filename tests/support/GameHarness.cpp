@@ -57,7 +57,9 @@ void GameHarness::boot(int width, int height) {
     step();
 }
 
-void GameHarness::restartRenderer(int width, int height) { startRenderer(width, height); }
+void GameHarness::restartRenderer(int width, int height) {
+    startRenderer(width, height);
+}
 
 int GameHarness::findLine(const std::string& text, int from) const {
     const std::vector<std::string> lines = logLines();
@@ -67,7 +69,9 @@ int GameHarness::findLine(const std::string& text, int from) const {
     return -1;
 }
 
-std::vector<std::pair<std::string, std::string>> GameHarness::messageBoxes() const { return m_boxes->shown(); }
+std::vector<std::pair<std::string, std::string>> GameHarness::messageBoxes() const {
+    return m_boxes->shown();
+}
 
 std::vector<eng::SoundCall> GameHarness::soundCalls() const {
     eng::RecordingAudioBackend* recording = eng::SoundEngine::shared().recording();

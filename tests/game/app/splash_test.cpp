@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "app/AndroidJNI.h"
 #include "app/SplashActivity.h"
@@ -24,7 +24,9 @@ struct LayoutCase {
     eng::Vec2 scale;
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height;
+}
 
 class SplashLayout : public AppTest, public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -48,7 +50,8 @@ TEST_P(SplashLayout, PlacesThePicturesForTheWindowShape) {
     EXPECT_EQ(splash->getChildren()[1], splash->Play_Sprite);
     ASSERT_NE(splash->Splash_Sprite->getTexture(), nullptr);
     EXPECT_EQ(splash->Splash_Sprite->getTexture()->key(), c.splash);
-    EXPECT_EQ(splash->Splash_Sprite->getPosition(), (eng::Vec2{static_cast<float>(c.width) / 2, static_cast<float>(c.height) / 2}));
+    EXPECT_EQ(splash->Splash_Sprite->getPosition(),
+              (eng::Vec2{static_cast<float>(c.width) / 2, static_cast<float>(c.height) / 2}));
     EXPECT_EQ(splash->Play_Sprite->getTexture()->key(), "play_portrait.png");
     EXPECT_EQ(splash->Play_Sprite->getPosition(), c.play);
     for (eng::Sprite* sprite : {splash->Splash_Sprite, splash->Play_Sprite}) {
@@ -176,8 +179,7 @@ TEST(SplashFrame, HeadlessRunDrawsTheSplashAndSavesTheFrame) {
         ASSERT_NE(splash, nullptr);
         ASSERT_NE(splash->Play_Sprite->getTexture(), nullptr) << "the generated play picture is missing";
         std::filesystem::create_directories("screenshots");
-        const std::string path =
-            "screenshots/splash_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+        const std::string path = "screenshots/splash_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
         ASSERT_TRUE(game.saveFrame(path));
         const eng::Image saved = eng::Image::loadPng(path);
         ASSERT_EQ(saved.width, width);
@@ -185,9 +187,10 @@ TEST(SplashFrame, HeadlessRunDrawsTheSplashAndSavesTheFrame) {
         // The play picture's centre is drawn over the splash, and the splash covers the corner.
         const eng::Vec2 play = splash->Play_Sprite->getPosition();
         const auto at = [&](float x, float sceneY) {
-            const std::size_t i = (static_cast<std::size_t>(height - 1 - static_cast<int>(sceneY)) *
-                                       static_cast<std::size_t>(width) +
-                                   static_cast<std::size_t>(x)) * 4;
+            const std::size_t i =
+                (static_cast<std::size_t>(height - 1 - static_cast<int>(sceneY)) * static_cast<std::size_t>(width) +
+                 static_cast<std::size_t>(x)) *
+                4;
             return eng::Color4B{saved.rgba[i], saved.rgba[i + 1], saved.rgba[i + 2], saved.rgba[i + 3]};
         };
         const eng::Color4B centre = at(play.x, play.y);

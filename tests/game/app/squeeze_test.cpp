@@ -65,25 +65,33 @@ std::string caseName(const ::testing::TestParamInfo<SqueezeCase>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Notices, Squeeze,
-    ::testing::Values(SqueezeCase{"90", 90, 89.0f, 0.89f}, SqueezeCase{"75", 75, 74.0f, 0.74f},
-                      SqueezeCase{"1", 1, 0.0f, 0.0f}, SqueezeCase{"0", 0, -1.0f, 0.01f},
-                      SqueezeCase{"abc", 0, -1.0f, 0.01f}, SqueezeCase{nullptr, 0, -1.0f, 0.01f},
-                      SqueezeCase{"201", 201, 200.0f, 2.0f}, SqueezeCase{"-50", -50, -51.0f, 0.51f},
-                      SqueezeCase{"  7x", 7, 6.0f, 0.06f},
-                      SqueezeCase{"99999999999", INT_MAX, 2147483646.0f, 21474836.48f},
-                      SqueezeCase{"-99999999999", INT_MIN, -2147483649.0f, 21474836.48f}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Notices, Squeeze,
+                         ::testing::Values(SqueezeCase{"90", 90, 89.0f, 0.89f}, SqueezeCase{"75", 75, 74.0f, 0.74f},
+                                           SqueezeCase{"1", 1, 0.0f, 0.0f}, SqueezeCase{"0", 0, -1.0f, 0.01f},
+                                           SqueezeCase{"abc", 0, -1.0f, 0.01f}, SqueezeCase{nullptr, 0, -1.0f, 0.01f},
+                                           SqueezeCase{"201", 201, 200.0f, 2.0f},
+                                           SqueezeCase{"-50", -50, -51.0f, 0.51f}, SqueezeCase{"  7x", 7, 6.0f, 0.06f},
+                                           SqueezeCase{"99999999999", INT_MAX, 2147483646.0f, 21474836.48f},
+                                           SqueezeCase{"-99999999999", INT_MIN, -2147483649.0f, 21474836.48f}),
+                         caseName);
 
 TEST(SqueezeParse, ReadsLikeAtoiAndSaturates) {
     const struct {
         const char* text;
         int n;
-    } cases[] = {{"90", 90},      {"-50", -50},         {"abc", 0},          {"  7x", 7},
-                 {"\t\n+12", 12}, {"- 5", 0},           {"", 0},             {nullptr, 0},
-                 {"2147483647", INT_MAX}, {"2147483648", INT_MAX}, {"-2147483648", INT_MIN},
-                 {"-2147483649", INT_MIN}, {"000000000000000000000042", 42}};
+    } cases[] = {{"90", 90},
+                 {"-50", -50},
+                 {"abc", 0},
+                 {"  7x", 7},
+                 {"\t\n+12", 12},
+                 {"- 5", 0},
+                 {"", 0},
+                 {nullptr, 0},
+                 {"2147483647", INT_MAX},
+                 {"2147483648", INT_MAX},
+                 {"-2147483648", INT_MIN},
+                 {"-2147483649", INT_MIN},
+                 {"000000000000000000000042", 42}};
     for (const auto& c : cases) EXPECT_EQ(AndroidJNI::parseNumber(c.text), c.n) << (c.text ? c.text : "(null)");
 }
 
