@@ -1,4 +1,5 @@
 // A drawing surface: width x height premultiplied RGBA8 pixels, row 0 at the top.
+// The window, render targets and test screenshots are canvases; toImage() gives a straight copy.
 #pragma once
 
 #include <cstdint>
@@ -15,11 +16,15 @@ struct Canvas {
     std::vector<std::uint8_t> rgba;  // premultiplied, width * height * 4
 
     Canvas() = default;
-    Canvas(int w, int h) : width(w), height(h), rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u, 0) {}
+    // A transparent black canvas; negative sizes count as 0.
+    Canvas(int w, int h)
+        : width(w > 0 ? w : 0),
+          height(h > 0 ? h : 0),
+          rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u, 0) {}
 
     // Fills every pixel with c (straight colour, premultiplied on the way in).
     void clear(Color4B c);
-    // The pixel at (x, y), premultiplied.
+    // The pixel at (x, y), premultiplied; transparent black outside the canvas.
     [[nodiscard]] Color4B pixel(int x, int y) const;
     // A straight-alpha copy, row 0 at the top.
     [[nodiscard]] Image toImage() const;

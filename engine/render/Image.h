@@ -9,19 +9,33 @@
 namespace eng {
 
 struct Image {
+    // Pictures wider or taller than this are refused as corrupt.
+    static constexpr int kMaxSide = 8192;
+
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
 
-    [[nodiscard]] bool empty() const { return width <= 0 || height <= 0 || rgba.empty(); }
+    // A width x height picture filled with one straight colour (sizes < 1 give an empty image).
+    [[nodiscard]] static Image filled(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+
+    // True when there is nothing to draw, or the pixel buffer does not match the size.
+    [[nodiscard]] bool empty() const {
+        return width <= 0 || height <= 0 ||
+               rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
+    }
 
     // Reads a PNG file (any colour type and depth); a missing or corrupt file logs and gives an empty image.
     [[nodiscard]] static Image loadPng(const std::string& path);
-    // Decodes PNG bytes held in memory.
+    // Decodes PNG bytes held in memory; corrupt bytes log one line naming nameForLog and give an empty image.
     [[nodiscard]] static Image decodePng(const std::uint8_t* data, std::size_t size, const std::string& nameForLog);
     // Writes an 8-bit PNG (RGBA, or RGB with the alpha dropped) through a temporary file renamed over
     // path; on any failure the earlier file is left as it was and false is returned.
     [[nodiscard]] bool save(const std::string& path, bool withAlpha) const;
+
+    // Test hook: the next save fails at the given step, as a full disk or a vanished folder would.
+    enum class SaveFault { None, Open, Write, Close, Rename };
+    static void failNextSave(SaveFault fault);
 };
 
 }  // namespace eng

@@ -13,7 +13,8 @@ namespace eng {
 
 class Texture : public Object, private LiveCounter<Texture> {
 public:
-    // A texture holding a premultiplied copy of image (autoreleased); null for an empty image.
+    // A texture holding a premultiplied copy of image (autoreleased); null and one log line for an
+    // empty or inconsistent image.
     static Texture* createWithImage(const Image& image, std::string key);
 
     [[nodiscard]] int width() const { return m_width; }
@@ -24,7 +25,11 @@ public:
     [[nodiscard]] const std::uint8_t* pixels() const { return m_pixels.data(); }
 
 private:
+    friend class TextureCache;
     Texture() = default;
+    // Same as createWithImage but not autoreleased: the caller owns the one reference.
+    static Texture* make(const Image& image, std::string key);
+
     int m_width = 0;
     int m_height = 0;
     std::string m_key;

@@ -1,0 +1,70 @@
+#include "engine/audio/SoundEngine.h"
+
+#include <cmath>
+
+#include "engine/audio/RecordingAudioBackend.h"
+
+namespace eng {
+
+namespace {
+
+float clampVolume(float v) {
+    if (std::isnan(v) || v < 0.0f) return 0.0f;
+    return v > 1.0f ? 1.0f : v;
+}
+
+}  // namespace
+
+SoundEngine& SoundEngine::shared() {
+    static SoundEngine engine;
+    return engine;
+}
+
+SoundEngine::SoundEngine() : m_backend(std::make_unique<RecordingAudioBackend>()) {}
+
+void SoundEngine::playBackgroundMusic(const std::string& file, bool loop) {
+    if (!file.empty() && file == m_musicFile && m_backend->isMusicPlaying()) return;
+    m_musicFile = file;
+    m_backend->playMusic(file, loop);
+}
+
+void SoundEngine::setBackgroundMusicVolume(float volume) {
+    m_musicVolume = clampVolume(volume);
+    m_backend->setMusicVolume(m_musicVolume);
+}
+
+std::uint32_t SoundEngine::playEffect(const std::string& file, bool loop) {
+    // Skips 0 should the counter ever wrap, so 0 keeps meaning "never started".
+    if (++m_lastId == 0) ++m_lastId;
+    m_backend->playEffect(m_lastId, file, loop, m_effectsVolume);
+    return m_lastId;
+}
+
+void SoundEngine::stopEffect(std::uint32_t id) { m_backend->stopEffect(id); }
+
+void SoundEngine::stopAllEffects() { m_backend->stopAllEffects(); }
+
+void SoundEngine::resumeAllEffects() { m_backend->resumeAllEffects(); }
+
+void SoundEngine::setEffectsVolume(float volume) {
+    m_effectsVolume = clampVolume(volume);
+    m_backend->setEffectsVolume(m_effectsVolume);
+}
+
+void SoundEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
+    m_backend = backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>();
+    m_musicFile.clear();
+    m_backend->setMusicVolume(m_musicVolume);
+    m_backend->setEffectsVolume(m_effectsVolume);
+}
+
+RecordingAudioBackend* SoundEngine::recording() { return dynamic_cast<RecordingAudioBackend*>(m_backend.get()); }
+
+void SoundEngine::reset() {
+    m_backend = std::make_unique<RecordingAudioBackend>();
+    m_musicFile.clear();
+    m_musicVolume = 1.0f;
+    m_effectsVolume = 1.0f;
+}
+
+}  // namespace eng

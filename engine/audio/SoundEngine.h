@@ -1,0 +1,57 @@
+// The sound facade the game calls: background music and effects with ids and two volumes.
+// It hands out effect ids, clamps volumes and keeps playing music; a backend does the sound.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace eng {
+
+class RecordingAudioBackend;
+
+class SoundEngine {
+public:
+    // The process-wide facade; starts with a RecordingAudioBackend (headless default). Game thread only.
+    static SoundEngine& shared();
+
+    // Starts file as background music; the same file while it is still playing is kept, not restarted.
+    void playBackgroundMusic(const std::string& file, bool loop = true);
+    // Music volume, clamped to 0-1 (NaN counts as 0).
+    void setBackgroundMusicVolume(float volume);
+    [[nodiscard]] float backgroundMusicVolume() const { return m_musicVolume; }
+
+    // Plays an effect at the effects volume in force; returns its id: 1, 2, 3, ... never 0, never reused,
+    // also for an empty or missing file (which plays nothing).
+    std::uint32_t playEffect(const std::string& file, bool loop = false);
+    // Stops one effect; 0, unknown, finished or stopped ids do nothing.
+    void stopEffect(std::uint32_t id);
+    // Stops every effect, also ones started earlier in this frame; music is untouched.
+    void stopAllEffects();
+    // Nothing is ever paused, so this only reaches the backend (which records it).
+    void resumeAllEffects();
+    // Effects volume, clamped to 0-1 (NaN counts as 0); applies at once to playing effects.
+    void setEffectsVolume(float volume);
+    [[nodiscard]] float effectsVolume() const { return m_effectsVolume; }
+
+    // Replaces the backend (null installs a fresh recording one); volumes in force are handed to it.
+    void setBackend(std::unique_ptr<AudioBackend> backend);
+    [[nodiscard]] AudioBackend& backend() { return *m_backend; }
+    // The backend when it is the recording one, else null.
+    [[nodiscard]] RecordingAudioBackend* recording();
+    // Tests: a fresh recording backend, volumes 1, no music; ids keep counting (they are never reused).
+    void reset();
+
+private:
+    SoundEngine();
+
+    std::unique_ptr<AudioBackend> m_backend;
+    std::string m_musicFile;
+    float m_musicVolume = 1.0f;
+    float m_effectsVolume = 1.0f;
+    std::uint32_t m_lastId = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,46 @@
+// One draw command prepared for drawing row by row, and the per-row span functions that draw it.
+// The scalar reference defines every byte; a faster span function must write exactly the same.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
+
+namespace eng {
+
+// A quad ready for the rows of one canvas. Pixel (i, j) maps to quad-local
+//   x = (ic * (j + .5) + itx) + ia * (i + .5),   y = (id * (j + .5) + ity) + ib * (i + .5)
+// in double precision, evaluated exactly in that order; it is covered when 0 <= x < w and 0 <= y < h.
+struct QuadSetup {
+    const std::uint8_t* texels = nullptr;  // premultiplied RGBA, texW * texH
+    int texW = 0;
+    int texH = 0;
+    double ia = 0, ib = 0, ic = 0, id = 0, itx = 0, ity = 0;  // canvas -> quad-local (inverse of toCanvas)
+    double w = 0, h = 0;                                      // quad size
+    double uOff = 0, uScale = 0, vOff = 0, vScale = 0;        // texel u = uOff + x * uScale, v = vOff + y * vScale
+    std::uint8_t tintR = 255, tintG = 255, tintB = 255, opacity = 255;
+    BlendMode blend = BlendMode::Over;
+    int rowBegin = 0, rowEnd = 0;  // canvas rows [rowBegin, rowEnd) that may hold covered pixels
+    int colBegin = 0, colEnd = 0;  // canvas columns likewise
+};
+
+// Fills q for cmd on a width x height canvas; false when the command draws nothing there (no texture,
+// empty or non-finite size, singular or non-finite transform, zero opacity, wholly outside).
+[[nodiscard]] bool prepareQuad(const DrawCommand& cmd, int width, int height, QuadSetup& q);
+
+// The covered pixels [i0, i1) of canvas row j (they form one run); false when there are none.
+// Costs about the run's length, not the quad's bounding box.
+[[nodiscard]] bool rowSpan(const QuadSetup& q, int j, int& i0, int& i1);
+
+// Draws pixels [i0, i1) of row j; row points at the row's first pixel.
+using SpanFunction = void (*)(const QuadSetup& q, int j, int i0, int i1, std::uint8_t* row);
+
+// The scalar reference: bilinear sample of premultiplied texels (texels outside the texture are
+// transparent, 8-bit sub-texel weights), tint and opacity, source-over or additive, rounded.
+void drawSpanReference(const QuadSetup& q, int j, int i0, int i1, std::uint8_t* row);
+
+// Draws every command of list, in order, with the given span function.
+void rasterizeWith(const DrawList& list, Canvas& canvas, SpanFunction span);
+
+}  // namespace eng

@@ -1,0 +1,126 @@
+// Textures: premultiplied copies; the cache: loading by name, sharing, keys, missing and corrupt
+// pictures, and the purge that drops only what nothing else holds.
+#include <gtest/gtest.h>
+
+#include "engine/base/RefPtr.h"
+#include "engine/render/TextureCache.h"
+#include "engine/storage/FileUtils.h"
+#include "tests/engine/render_fixtures.h"
+
+namespace {
+
+struct CacheTest : ::testing::Test {
+    eng::TextureCache& cache = eng::TextureCache::shared();
+    void SetUp() override {
+        cache.clear();
+        cache.clearPictures();
+    }
+    void TearDown() override {
+        cache.clear();
+        cache.clearPictures();
+        eng::AutoreleasePool::shared().drain();
+    }
+};
+
+}  // namespace
+
+TEST(Texture, HoldsAPremultipliedCopy) {
+    eng::Image img = eng::Image::filled(2, 1, 200, 100, 50, 128);
+    img.rgba[4 + 3] = 0;  // second pixel fully transparent
+    eng::RefPtr<eng::Texture> t = eng::Texture::createWithImage(img, "k");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->key(), "k");
+    const std::uint8_t* p = t->pixels();
+    EXPECT_EQ(std::vector<int>(p, p + 8), (std::vector<int>{100, 50, 25, 128, 0, 0, 0, 0}));
+
+    rt::LogCapture logs;
+    EXPECT_EQ(eng::Texture::createWithImage(eng::Image{}, "none"), nullptr);
+    eng::Image inconsistent = img;
+    inconsistent.rgba.resize(3);
+    EXPECT_EQ(eng::Texture::createWithImage(inconsistent, "short"), nullptr);
+    EXPECT_EQ(logs.lines.size(), 2u);
+    t.reset();
+    eng::AutoreleasePool::shared().drain();
+}
+
+TEST_F(CacheTest, LoadsFilesByNameAndSharesThem) {
+    rt::TempDir dir;
+    ASSERT_TRUE(eng::Image::filled(3, 2, 255, 0, 0, 255).save(dir.path + "red.png", true));
+    rt::writeBytes(dir.path + "junk.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
+    eng::FileUtils::shared().addSearchPath(dir.path);
+
+    eng::Texture* red = cache.load("red.png");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->width(), 3);
+    EXPECT_EQ(red->key(), "red.png");
+    EXPECT_EQ(cache.load("red.png"), red);
+    EXPECT_EQ(cache.textureForKey("red.png"), red);
+    EXPECT_EQ(red->refCount(), 1);  // the cache's own reference only, nothing autoreleased
+
+    rt::LogCapture logs;
+    EXPECT_EQ(cache.load("junk.png"), nullptr);
+    EXPECT_EQ(cache.load("absent.png"), nullptr);
+    EXPECT_EQ(cache.load(""), nullptr);
+    EXPECT_EQ(logs.lines.size(), 3u);
+    EXPECT_EQ(cache.count(), 1u);
+    eng::FileUtils::shared().clearSearchPaths();
+}
+
+TEST_F(CacheTest, RegisteredPicturesServeBeforeTheFolder) {
+    cache.registerPicture("a.png", eng::Image::filled(4, 4, 1, 2, 3, 255));
+    cache.registerPicture("broken.png", eng::Image{});
+    eng::Texture* a = cache.load("a.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->height(), 4);
+    rt::LogCapture logs;
+    EXPECT_EQ(cache.load("broken.png"), nullptr);
+    EXPECT_EQ(logs.lines.size(), 1u);
+}
+
+TEST_F(CacheTest, AddImageKeepsAPresentKeyUnchanged) {
+    eng::Texture* first = cache.addImage(eng::Image::filled(2, 2, 255, 255, 255, 255), "Image_Key");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache.addImage(eng::Image::filled(5, 5, 0, 0, 0, 255), "Image_Key"), first);
+    EXPECT_EQ(first->width(), 2);
+    // Dropping the key first lets the new picture in.
+    cache.removeTextureForKey("Image_Key");
+    EXPECT_EQ(cache.textureForKey("Image_Key"), nullptr);
+    eng::Texture* second = cache.addImage(eng::Image::filled(5, 5, 0, 0, 0, 255), "Image_Key");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->width(), 5);
+    rt::LogCapture logs;
+    EXPECT_EQ(cache.addImage(eng::Image{}, "empty"), nullptr);
+    EXPECT_EQ(logs.lines.size(), 1u);
+}
+
+TEST_F(CacheTest, PurgeDropsOnlyWhatNothingElseHolds) {
+    const int before = eng::liveCount<eng::Texture>();
+    for (const char* name : {"a.png", "b.png", "c.png"}) cache.registerPicture(name, eng::Image::filled(1, 1, 0, 0, 0, 255));
+    eng::Texture* a = cache.load("a.png");
+    cache.load("b.png");
+    eng::RefPtr<eng::Texture> heldC = cache.load("c.png");
+    cache.addImage(eng::Image::filled(1, 1, 0, 0, 0, 255), "loose key");
+    eng::RefPtr<eng::Texture> heldKey = cache.addImage(eng::Image::filled(1, 1, 0, 0, 0, 255), "held key");
+    EXPECT_EQ(eng::liveCount<eng::Texture>(), before + 5);
+
+    cache.purgeUnused();
+    EXPECT_EQ(cache.count(), 2u);
+    EXPECT_EQ(cache.textureForKey("a.png"), nullptr);
+    EXPECT_EQ(cache.textureForKey("loose key"), nullptr);
+    EXPECT_EQ(cache.textureForKey("c.png"), heldC.get());
+    EXPECT_EQ(cache.textureForKey("held key"), heldKey.get());
+    EXPECT_EQ(eng::liveCount<eng::Texture>(), before + 2);
+    EXPECT_NE(cache.load("a.png"), nullptr);  // loads again on demand
+    (void)a;
+
+    // A holder keeps its texture through a removal and a purge; letting go frees it at the next purge.
+    cache.removeTextureForKey("held key");
+    cache.purgeUnused();
+    EXPECT_EQ(heldKey->refCount(), 1);
+    EXPECT_EQ(heldKey->width(), 1);
+    heldC.reset();
+    cache.purgeUnused();
+    EXPECT_EQ(cache.count(), 0u);
+    heldKey.reset();
+    EXPECT_EQ(eng::liveCount<eng::Texture>(), before);
+}
