@@ -7,7 +7,7 @@
 #include "app/demoClass.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animation.h"
-#include "engine/audio/Sound.h"
+#include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/ZeroedCreate.h"
 #include "engine/scene/Director.h"
@@ -34,8 +34,8 @@ bool HelloWorld::init() {
     setKeypadEnabled(true);
 
     if (sound_On_Off == 1) {
-        eng::Sound::shared().playMusic("Jungle_River.mp3", true);
-        eng::Sound::shared().setMusicVolume(0.3f);
+        eng::SoundEngine::shared().playBackgroundMusic("Jungle_River.mp3", true);
+        eng::SoundEngine::shared().setBackgroundMusicVolume(0.3f);
     }
 
     GoogleAnalytics* analytics = GoogleAnalytics::create();
@@ -88,21 +88,21 @@ bool HelloWorld::init() {
 }
 
 void HelloWorld::StartAction(eng::Object*) {
-    eng::Sound::shared().playEffect(kClick);
+    eng::SoundEngine::shared().playEffect(kClick);
     eng::Director::shared().replaceScene(Level_Screen::scene());
 }
 
 void HelloWorld::SoundAction(eng::Object*) {
-    eng::Sound::shared().playEffect(kClick);
+    eng::SoundEngine::shared().playEffect(kClick);
     if (sound_On_Off != 0) {
         Sound_Button->setNormalImage(eng::Sprite::create("Home_soundoff.png"));
-        eng::Sound::shared().setMusicVolume(0.0f);
-        eng::Sound::shared().setEffectsVolume(0.0f);
+        eng::SoundEngine::shared().setBackgroundMusicVolume(0.0f);
+        eng::SoundEngine::shared().setEffectsVolume(0.0f);
         sound_On_Off = 0;
     } else {
         Sound_Button->setNormalImage(eng::Sprite::create("Home_soundon.png"));
-        eng::Sound::shared().setMusicVolume(0.3f);
-        eng::Sound::shared().setEffectsVolume(1.0f);
+        eng::SoundEngine::shared().setBackgroundMusicVolume(0.3f);
+        eng::SoundEngine::shared().setEffectsVolume(1.0f);
         sound_On_Off = 1;
     }
 }

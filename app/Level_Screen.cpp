@@ -10,7 +10,7 @@
 #include "app/SalonScenes.h"
 #include "app/Settings.h"
 #include "app/demoClass.h"
-#include "engine/audio/Sound.h"
+#include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/ZeroedCreate.h"
 #include "engine/render/TextureCache.h"
@@ -162,7 +162,7 @@ void Level_Screen::Menu_Display(int page) {
 
 void Level_Screen::NextAction(eng::Object*) {
     if (Animal_Page <= 7) {
-        eng::Sound::shared().playEffect(kClick);
+        eng::SoundEngine::shared().playEffect(kClick);
         ++Animal_Page;
         HideMenu();
         Menu_Display(Animal_Page);
@@ -174,7 +174,7 @@ void Level_Screen::NextAction(eng::Object*) {
 
 void Level_Screen::PreviousAction(eng::Object*) {
     if (Animal_Page >= 2) {
-        eng::Sound::shared().playEffect(kClick);
+        eng::SoundEngine::shared().playEffect(kClick);
         --Animal_Page;
         HideMenu();
         Menu_Display(Animal_Page);
@@ -186,7 +186,7 @@ void Level_Screen::PreviousAction(eng::Object*) {
 
 void Level_Screen::openSalon(eng::Scene* (*salonScene)()) {
     hideMore();
-    eng::Sound::shared().playEffect(kClick);
+    eng::SoundEngine::shared().playEffect(kClick);
     eng::Director::shared().replaceScene(salonScene());
 }
 
@@ -200,7 +200,7 @@ void Level_Screen::SheepAction(eng::Object*) { openSalon(&Sheep_PlayArea::scene)
 void Level_Screen::TigerAction(eng::Object*) { openSalon(&Tiger_PlayArea::scene); }
 
 void Level_Screen::BackAction(eng::Object*) {
-    eng::Sound::shared().playEffect(kClick);
+    eng::SoundEngine::shared().playEffect(kClick);
     Back_Button->setEnabled(false);
     eng::Director::shared().replaceScene(HelloWorld::scene());
 }
@@ -210,13 +210,13 @@ void Level_Screen::keyBackClicked() { eng::Director::shared().replaceScene(Hello
 void Level_Screen::SoundAction(eng::Object*) {
     if (sound_On_Off != 0) {
         Sound_Button->setNormalImage(eng::Sprite::create("Home_soundoff.png"));
-        eng::Sound::shared().setMusicVolume(0.0f);
-        eng::Sound::shared().setEffectsVolume(0.0f);
+        eng::SoundEngine::shared().setBackgroundMusicVolume(0.0f);
+        eng::SoundEngine::shared().setEffectsVolume(0.0f);
         sound_On_Off = 0;
     } else {
         Sound_Button->setNormalImage(eng::Sprite::create("Home_soundon.png"));
-        eng::Sound::shared().setMusicVolume(0.3f);
-        eng::Sound::shared().setEffectsVolume(1.0f);
+        eng::SoundEngine::shared().setBackgroundMusicVolume(0.3f);
+        eng::SoundEngine::shared().setEffectsVolume(1.0f);
         sound_On_Off = 1;
     }
 }
