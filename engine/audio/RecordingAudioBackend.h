@@ -1,5 +1,5 @@
 // The headless sound backend: plays nothing and records every call in order, for tests.
-// Each entry carries the frame number from a settable frame source (0 until one is set).
+// Each entry carries a frame number from a settable source (the facade sets the director's frame count).
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/scene/Director.h"
 
 namespace eng {
 
@@ -13,6 +14,13 @@ float clampVolume(float v) {
     return v > 1.0f ? 1.0f : v;
 }
 
+// A recording backend whose entries carry the director's frame count.
+std::unique_ptr<AudioBackend> makeRecording() {
+    auto recording = std::make_unique<RecordingAudioBackend>();
+    recording->setFrameSource([] { return Director::shared().frameCount(); });
+    return recording;
+}
+
 }  // namespace
 
 SoundEngine& SoundEngine::shared() {
@@ -20,7 +28,7 @@ SoundEngine& SoundEngine::shared() {
     return engine;
 }
 
-SoundEngine::SoundEngine() : m_backend(std::make_unique<RecordingAudioBackend>()) {}
+SoundEngine::SoundEngine() : m_backend(makeRecording()) {}
 
 void SoundEngine::playBackgroundMusic(const std::string& file, bool loop) {
     if (!file.empty() && file == m_musicFile && m_backend->isMusicPlaying()) return;
@@ -52,7 +60,7 @@ void SoundEngine::setEffectsVolume(float volume) {
 }
 
 void SoundEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
-    m_backend = backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>();
+    m_backend = backend ? std::move(backend) : makeRecording();
     m_musicFile.clear();
     m_backend->setMusicVolume(m_musicVolume);
     m_backend->setEffectsVolume(m_effectsVolume);
@@ -61,7 +69,7 @@ void SoundEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
 RecordingAudioBackend* SoundEngine::recording() { return dynamic_cast<RecordingAudioBackend*>(m_backend.get()); }
 
 void SoundEngine::reset() {
-    m_backend = std::make_unique<RecordingAudioBackend>();
+    m_backend = makeRecording();
     m_musicFile.clear();
     m_musicVolume = 1.0f;
     m_effectsVolume = 1.0f;

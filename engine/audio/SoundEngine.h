@@ -14,7 +14,8 @@ class RecordingAudioBackend;
 
 class SoundEngine {
 public:
-    // The process-wide facade; starts with a RecordingAudioBackend (headless default). Game thread only.
+    // The process-wide facade; starts with a RecordingAudioBackend stamped with the director's frame
+    // count (the headless default). Game thread only.
     static SoundEngine& shared();
 
     // Starts file as background music; the same file while it is still playing is kept, not restarted.
@@ -41,7 +42,7 @@ public:
     [[nodiscard]] AudioBackend& backend() { return *m_backend; }
     // The backend when it is the recording one, else null.
     [[nodiscard]] RecordingAudioBackend* recording();
-    // Tests: a fresh recording backend, volumes 1, no music; ids keep counting (they are never reused).
+    // Tests: a fresh recording backend (director frames), volumes 1, no music; ids keep counting.
     void reset();
 
 private:

@@ -8,16 +8,12 @@
 
 #include "engine/base/Object.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/Selectors.h"
 
 namespace eng {
 
-class Node;
-
-// The response callback: sender is the target when it is a node (else null), data the HttpResponse*.
-using SEL_HttpResponse = void (Object::*)(Node* sender, void* data);
-#ifndef httpresponse_selector
-#define httpresponse_selector(member) static_cast<eng::SEL_HttpResponse>(&member)
-#endif
+// The response callback (SEL_HttpResponse) gets sender = the target when it is a node (else null) and
+// data = the HttpResponse*.
 
 class HttpRequest : public Object {
 public:

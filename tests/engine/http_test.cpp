@@ -11,6 +11,9 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/net/RecordingHttpTransport.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 using namespace std::chrono_literals;
@@ -43,6 +46,30 @@ struct Receiver : eng::Object, private eng::LiveCounter<Receiver> {
     bool succeeded = false;
     std::string error, body, tag;
     int* refCountReport = nullptr;  // where onDone writes the target's owner count
+};
+
+// A node target, as the game's analytics layer is.
+struct NodeReceiver : eng::Layer, private eng::LiveCounter<NodeReceiver> {
+    using eng::LiveCounter<NodeReceiver>::live;
+    static NodeReceiver* create() {
+        auto* r = new NodeReceiver();
+        r->init();
+        return static_cast<NodeReceiver*>(r->autorelease());
+    }
+    // What the callback saw, kept outside the target (which dies right after it).
+    struct Seen {
+        int owners = 0;
+        bool senderIsTarget = false;
+        std::uint64_t frame = 0;
+        int status = 0;
+    };
+    void onDone(eng::Node* node, void* data) {
+        seen->owners = refCount();
+        seen->senderIsTarget = node == this;
+        seen->frame = eng::Director::shared().frameCount();
+        seen->status = static_cast<eng::HttpResponse*>(data)->getResponseCode();
+    }
+    Seen* seen = nullptr;
 };
 
 class Http : public ::testing::Test {
@@ -140,6 +167,39 @@ TEST_F(Http, TheRequestKeepsItsTargetAliveUntilItsCallbackHasRun) {
     ASSERT_TRUE(pump([&] { return Receiver::live() == before; }));
     EXPECT_EQ(ownersInCallback, 1);  // alive in its callback, held only by the request
     EXPECT_EQ(eng::HttpClient::shared().pendingCount(), 0u);
+}
+
+TEST_F(Http, ANodeTargetIsTheSenderAndOutlivesTheReplacementOfItsScene) {
+    auto transport = std::make_shared<eng::RecordingHttpTransport>();
+    eng::HttpClient::shared().setTransport(transport);
+    eng::Director& director = eng::Director::shared();
+    director.reset();
+    eng::Scene* first = eng::Scene::create();
+    NodeReceiver* target = NodeReceiver::create();
+    first->addChild(target);
+    director.runWithScene(first);
+    director.step();
+
+    const int before = NodeReceiver::live();
+    NodeReceiver::Seen seen;
+    target->seen = &seen;
+    auto* request = eng::HttpRequest::create();
+    request->setUrl("http://analytics.invalid/collect");
+    request->setResponseCallback(target, httpresponse_selector(NodeReceiver::onDone));
+    eng::HttpClient::shared().send(request);
+    director.replaceScene(eng::Scene::create());
+    for (int i = 0; i < 3; ++i) director.step();
+    EXPECT_EQ(NodeReceiver::live(), before);  // the old scene is gone; the request still holds its target
+
+    ASSERT_TRUE(transport->complete(0, 200, "ok"));
+    const std::uint64_t frame = director.frameCount();
+    director.step();  // delivered in phase 1 of this frame
+    EXPECT_EQ(seen.status, 200);
+    EXPECT_TRUE(seen.senderIsTarget);
+    EXPECT_EQ(seen.owners, 1);  // alive in its callback, held only by the request
+    EXPECT_EQ(seen.frame, frame + 1);
+    EXPECT_EQ(NodeReceiver::live(), before - 1);
+    director.reset();
 }
 
 TEST_F(Http, ShutdownDropsPendingRequestsUncalledAndReleasesTheirTargets) {
