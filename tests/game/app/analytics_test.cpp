@@ -185,7 +185,7 @@ TEST_F(Analytics, ALongTagIsCutInTheStatusLineInsteadOfOverflowing) {
     const std::string line = log.lines().at(2);
     const std::string text = "HTTP Status Code: 200, tag = ";
     EXPECT_EQ(line, "response code: " + text + std::string(63 - text.size(), 't'));
-    EXPECT_EQ(log.lines().size(), 5u);  // completed, two code lines, success, nothing from the null call
+    EXPECT_EQ(log.lines().size(), 4u);  // completed, two code lines, success; nothing from the null call
     response->release();
     request->release();
     eng::AutoreleasePool::shared().drain();
