@@ -5,7 +5,7 @@
 #include "app/Settings.h"
 #include "engine/base/Log.h"
 #include "engine/host/MessageBox.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/storage/UserDefault.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr const char* kAdKey = "isAdColonyAdAvailable";
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 void storeAdAvailable(bool available) {
-    eng::StoredSettings& settings = eng::StoredSettings::shared();
+    eng::UserDefault& settings = eng::UserDefault::shared();
     settings.setBool(kAdKey, available);
     settings.flush();
 }

@@ -2,7 +2,7 @@
 
 #include "app/Settings.h"
 #include "app/SplashActivity.h"
-#include "engine/audio/Audio.h"
+#include "engine/audio/SoundEngine.h"
 #include "engine/host/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawingView.h"
@@ -47,16 +47,16 @@ bool AppDelegate::applicationLaunched() {
 
 void AppDelegate::applicationEnteredBackground() {
     eng::Director::shared().stopAnimation();
-    eng::Audio::shared().setMusicVolume(0.0f);
-    eng::Audio::shared().setEffectsVolume(0.0f);
+    eng::SoundEngine::shared().setBackgroundMusicVolume(0.0f);
+    eng::SoundEngine::shared().setEffectsVolume(0.0f);
 }
 
 void AppDelegate::applicationEnteringForeground() {
     eng::Director::shared().startAnimation();
-    eng::Audio::shared().resumeAllEffects();
+    eng::SoundEngine::shared().resumeAllEffects();
     if (sound_On_Off == 1) {
-        eng::Audio::shared().setMusicVolume(0.3f);
-        eng::Audio::shared().setEffectsVolume(1.0f);
+        eng::SoundEngine::shared().setBackgroundMusicVolume(0.3f);
+        eng::SoundEngine::shared().setEffectsVolume(1.0f);
     }
 }
 

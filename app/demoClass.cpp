@@ -14,7 +14,12 @@ constexpr const char* kInstanceSignature = "()Lcom/quorvane/furnelle_new/Furnell
 void callMainActivity(const char* method) {
     eng::JniMethodInfo info;
     if (!eng::JniHelper::getStaticMethodInfo(info, kMainActivity, method, kInstanceSignature)) return;
-    eng::JniHelper::callStaticObjectMethodDropped(info);
+    jobject result = info.env->CallStaticObjectMethod(info.classID, info.methodID);
+    if (info.env->ExceptionCheck()) {
+        info.env->ExceptionClear();
+        eng::log("JNI: %s.%s threw", kMainActivity, method);
+    }
+    if (result) info.env->DeleteLocalRef(result);
 }
 
 }  // namespace

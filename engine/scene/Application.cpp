@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/base/Log.h"
 #include "engine/host/JniHelper.h"
 #include "engine/scene/DrawingView.h"
 
@@ -40,8 +41,12 @@ void Application::ShowFullScreenAd() {
     JniMethodInfo info;
     if (!JniHelper::getStaticMethodInfo(info, "com/quorvane/engine/EngineActivity", "showInterstitialAd", "()V"))
         return;
-    JniHelper::callStaticVoidMethod(info);
-    JniHelper::deleteLocalRef(info);
+    info.env->CallStaticVoidMethod(info.classID, info.methodID);
+    if (info.env->ExceptionCheck()) {
+        info.env->ExceptionClear();
+        log("JNI: EngineActivity.showInterstitialAd threw");
+    }
+    info.env->DeleteLocalRef(info.classID);
 }
 
 void Application::destroyShared() { delete g_shared; }

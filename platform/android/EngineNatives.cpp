@@ -2,11 +2,14 @@
 // frame, touches, the back key, pause and resume (class com.quorvane.engine.EngineRenderer).
 #include <jni.h>
 
+#include <memory>
 #include <vector>
 
 #include "app/AppDelegate.h"
 #include "engine/base/Log.h"
 #include "engine/host/JniHelper.h"
+#include "engine/host/JniMessageBoxBackend.h"
+#include "engine/host/MessageBox.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 
@@ -14,6 +17,8 @@ extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     eng::JniHelper::setJavaVM(vm);
+    // Message boxes are shown by the engine's Java activity.
+    eng::setMessageBoxBackend(std::make_shared<eng::JniMessageBoxBackend>());
     return JNI_VERSION_1_4;
 }
 

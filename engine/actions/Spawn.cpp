@@ -1,0 +1,96 @@
+#include "engine/actions/Spawn.h"
+
+#include <algorithm>
+
+#include "engine/base/Array.h"
+#include "engine/base/Log.h"
+
+namespace eng {
+
+Spawn::Spawn(std::vector<RefPtr<Action>> members) : FiniteTimeAction(0.0f) {
+    float longest = 0.0f;
+    for (auto& a : members) {
+        longest = std::max(longest, a->getDuration());
+        m_members.push_back(Member{std::move(a), false});
+    }
+    setDuration(longest);
+}
+
+Spawn* Spawn::create(Action* first, ...) {
+    std::va_list rest;
+    va_start(rest, first);
+    Spawn* s = createWithList(first, rest);
+    va_end(rest);
+    return s;
+}
+
+Spawn* Spawn::createWithList(Action* first, std::va_list rest) {
+    std::vector<RefPtr<Action>> members;
+    for (Action* a = first; a; a = va_arg(rest, Action*)) members.emplace_back(a);
+    auto* s = new Spawn(std::move(members));
+    s->autorelease();
+    return s;
+}
+
+Spawn* Spawn::createWithArray(const Array* items) {
+    std::vector<RefPtr<Action>> members;
+    if (items) {
+        for (Object* o : *items) {
+            if (auto* a = dynamic_cast<Action*>(o)) {
+                members.emplace_back(a);
+            } else {
+                log("Spawn: skipping an array element that is not an action");
+            }
+        }
+    }
+    auto* s = new Spawn(std::move(members));
+    s->autorelease();
+    return s;
+}
+
+void Spawn::startWithTarget(Node* target) {
+    for (auto& m : m_members)
+        if (m.active) m.action->stop();
+    FiniteTimeAction::startWithTarget(target);
+    m_done = false;
+    ++m_run;
+    m_elapsed = 0.0;
+    m_leftover = 0.0;
+    for (auto& m : m_members) {
+        m.action->startWithTarget(target);
+        m.active = true;
+    }
+}
+
+void Spawn::step(double ticks) {
+    if (m_done || !m_target) return;
+    RefPtr<Action> keep(this);
+    const std::uint64_t run = m_run;
+    m_elapsed += ticks;
+    bool allDone = true;
+    for (auto& m : m_members) {
+        if (!m.active) continue;
+        m.action->step(ticks);
+        if (run != m_run || !m_target) return;
+        if (m.action->isDone()) {
+            m.action->stop();
+            m.active = false;
+        } else {
+            allDone = false;
+        }
+    }
+    if (!allDone) return;
+    m_leftover = std::max(0.0, m_elapsed - durationTicks());
+    m_done = true;
+}
+
+void Spawn::stop() {
+    for (auto& m : m_members) {
+        if (m.active) m.action->stop();
+        m.active = false;
+    }
+    ++m_run;
+    FiniteTimeAction::stop();
+}
+
+}  // namespace eng
