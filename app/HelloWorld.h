@@ -2,6 +2,7 @@
 // animal selection) and the sound toggle; sends the "HelloWorld" hit and asks the host for its extras.
 #pragma once
 
+#include "engine/base/ZeroedCreate.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -48,6 +49,8 @@ public:
 
 protected:
     HelloWorld();
+    template <class T, class... Args>
+    friend T* eng::createZeroed(Args&&... args);
 
 private:
     // Keeps the first touch's scene point; false for an empty set.

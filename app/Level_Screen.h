@@ -3,6 +3,7 @@
 // interstitial at every opening.
 #pragma once
 
+#include "engine/base/ZeroedCreate.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -79,6 +80,8 @@ public:
 
 protected:
     Level_Screen();
+    template <class T, class... Args>
+    friend T* eng::createZeroed(Args&&... args);
 
 private:
     // Keeps the first touch's scene point and drops unused textures; false for an empty set.
