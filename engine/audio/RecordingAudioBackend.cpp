@@ -17,7 +17,9 @@ void RecordingAudioBackend::playMusic(const std::string& file, bool loop) {
     m_musicPlaying = !file.empty();
 }
 
-void RecordingAudioBackend::setMusicVolume(float volume) { record("setMusicVolume").volume = volume; }
+void RecordingAudioBackend::setMusicVolume(float volume) {
+    record("setMusicVolume").volume = volume;
+}
 
 void RecordingAudioBackend::playEffect(std::uint32_t id, const std::string& file, bool loop, float volume) {
     SoundCall& c = record("playEffect");
@@ -38,8 +40,12 @@ void RecordingAudioBackend::stopAllEffects() {
     m_playing.clear();
 }
 
-void RecordingAudioBackend::resumeAllEffects() { record("resumeAllEffects"); }
+void RecordingAudioBackend::resumeAllEffects() {
+    record("resumeAllEffects");
+}
 
-void RecordingAudioBackend::setEffectsVolume(float volume) { record("setEffectsVolume").volume = volume; }
+void RecordingAudioBackend::setEffectsVolume(float volume) {
+    record("setEffectsVolume").volume = volume;
+}
 
 }  // namespace eng

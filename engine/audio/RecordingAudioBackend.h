@@ -14,7 +14,8 @@ namespace eng {
 
 struct SoundCall {
     std::uint64_t frame = 0;
-    std::string call;  // playMusic, setMusicVolume, playEffect, stopEffect, stopAllEffects, resumeAllEffects, setEffectsVolume
+    std::string
+        call;  // playMusic, setMusicVolume, playEffect, stopEffect, stopAllEffects, resumeAllEffects, setEffectsVolume
     std::string file;  // playMusic / playEffect only
     bool loop = false;
     std::uint32_t id = 0;  // playEffect / stopEffect only

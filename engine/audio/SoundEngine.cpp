@@ -48,11 +48,17 @@ std::uint32_t SoundEngine::playEffect(const std::string& file, bool loop) {
     return m_lastId;
 }
 
-void SoundEngine::stopEffect(std::uint32_t id) { m_backend->stopEffect(id); }
+void SoundEngine::stopEffect(std::uint32_t id) {
+    m_backend->stopEffect(id);
+}
 
-void SoundEngine::stopAllEffects() { m_backend->stopAllEffects(); }
+void SoundEngine::stopAllEffects() {
+    m_backend->stopAllEffects();
+}
 
-void SoundEngine::resumeAllEffects() { m_backend->resumeAllEffects(); }
+void SoundEngine::resumeAllEffects() {
+    m_backend->resumeAllEffects();
+}
 
 void SoundEngine::setEffectsVolume(float volume) {
     m_effectsVolume = clampVolume(volume);
@@ -66,7 +72,9 @@ void SoundEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     m_backend->setEffectsVolume(m_effectsVolume);
 }
 
-RecordingAudioBackend* SoundEngine::recording() { return dynamic_cast<RecordingAudioBackend*>(m_backend.get()); }
+RecordingAudioBackend* SoundEngine::recording() {
+    return dynamic_cast<RecordingAudioBackend*>(m_backend.get());
+}
 
 void SoundEngine::reset() {
     m_backend = makeRecording();

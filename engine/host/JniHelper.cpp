@@ -86,7 +86,8 @@ void JniHelper::setJavaVM(JavaVM* vm) {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (g_vm && g_classLoader) {
         JNIEnv* oldEnv = nullptr;
-        if (g_vm->GetEnv(reinterpret_cast<void**>(&oldEnv), JNI_VERSION_1_6) == JNI_OK) oldEnv->DeleteGlobalRef(g_classLoader);
+        if (g_vm->GetEnv(reinterpret_cast<void**>(&oldEnv), JNI_VERSION_1_6) == JNI_OK)
+            oldEnv->DeleteGlobalRef(g_classLoader);
     }
     g_vm = vm;
     g_classLoader = nullptr;
@@ -170,16 +171,23 @@ jstring JniHelper::newString(JNIEnv* env, const std::string& utf8) {
         } else {
             std::size_t need = 0;
             char32_t minimum = 0;
-            if ((b & 0xE0) == 0xC0) need = 1, cp = b & 0x1Fu, minimum = 0x80;
-            else if ((b & 0xF0) == 0xE0) need = 2, cp = b & 0x0Fu, minimum = 0x800;
-            else if ((b & 0xF8) == 0xF0) need = 3, cp = b & 0x07u, minimum = 0x10000;
+            if ((b & 0xE0) == 0xC0)
+                need = 1, cp = b & 0x1Fu, minimum = 0x80;
+            else if ((b & 0xF0) == 0xE0)
+                need = 2, cp = b & 0x0Fu, minimum = 0x800;
+            else if ((b & 0xF8) == 0xF0)
+                need = 3, cp = b & 0x07u, minimum = 0x10000;
             bool ok = need > 0;
             for (std::size_t k = 1; ok && k <= need; ++k) {
-                if (i + k >= n || (s[i + k] & 0xC0) != 0x80) ok = false;
-                else cp = (cp << 6) | (s[i + k] & 0x3Fu);
+                if (i + k >= n || (s[i + k] & 0xC0) != 0x80)
+                    ok = false;
+                else
+                    cp = (cp << 6) | (s[i + k] & 0x3Fu);
             }
-            if (ok && cp >= minimum && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF)) len = need + 1;
-            else cp = 0xFFFD;
+            if (ok && cp >= minimum && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF))
+                len = need + 1;
+            else
+                cp = 0xFFFD;
         }
         if (cp >= 0x10000) {
             units.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));

@@ -2,7 +2,6 @@
 
 #include <curl/curl.h>
 
-
 #include "engine/base/Log.h"
 
 namespace eng {
@@ -32,7 +31,9 @@ int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-CurlHttpTransport::~CurlHttpTransport() { shutdown(); }
+CurlHttpTransport::~CurlHttpTransport() {
+    shutdown();
+}
 
 void CurlHttpTransport::submit(HttpJob job, HttpResultSink sink) {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -2,7 +2,9 @@
 
 namespace eng {
 
-HttpRequest* HttpRequest::create() { return static_cast<HttpRequest*>((new HttpRequest())->autorelease()); }
+HttpRequest* HttpRequest::create() {
+    return static_cast<HttpRequest*>((new HttpRequest())->autorelease());
+}
 
 void HttpRequest::bindCallback(Object* target, Node* sender, SEL_HttpResponse selector) {
     m_target = target;

@@ -2,8 +2,7 @@
 
 namespace eng {
 
-HttpResponse::HttpResponse(HttpRequest* request, HttpResult result)
-    : m_request(request), m_result(std::move(result)) {
+HttpResponse::HttpResponse(HttpRequest* request, HttpResult result) : m_request(request), m_result(std::move(result)) {
     if (!m_result.completed) m_result.status = -1;
     m_succeeded = m_result.completed && m_result.status >= 200 && m_result.status <= 299;
     if (m_succeeded) {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 
@@ -144,7 +146,9 @@ bool UserDefault::flush() {
         log("UserDefault: cannot write %s: %s", temp.c_str(), std::strerror(errno));
         return false;
     }
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    // Flushed to the disk before the rename, so a crash never leaves a truncated file under the name.
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
+                         ::fsync(::fileno(f)) == 0;
     const bool closed = std::fclose(f) == 0;
     if (!written || !closed || std::rename(temp.c_str(), m_path.c_str()) != 0) {
         log("UserDefault: cannot save %s: %s", m_path.c_str(), std::strerror(errno));

@@ -25,7 +25,9 @@ struct Listener : eng::Object {
 };
 
 struct LogCapture {
-    LogCapture() { previous = eng::setLogSink([this](std::string_view l) { lines.emplace_back(l); }); }
+    LogCapture() {
+        previous = eng::setLogSink([this](std::string_view l) { lines.emplace_back(l); });
+    }
     ~LogCapture() { eng::setLogSink(previous); }
     std::vector<std::string> lines;
     eng::LogSink previous;
@@ -77,8 +79,8 @@ TEST(Jni, WithoutAVmEveryLookupFailsWithOneLogLine) {
     LogCapture log;
     EXPECT_EQ(eng::JniHelper::getEnv(), nullptr);
     eng::JniMethodInfo info;
-    EXPECT_FALSE(eng::JniHelper::getStaticMethodInfo(info, "com/quorvane/engine/EngineActivity",
-                                                     "showInterstitialAd", "()V"));
+    EXPECT_FALSE(
+        eng::JniHelper::getStaticMethodInfo(info, "com/quorvane/engine/EngineActivity", "showInterstitialAd", "()V"));
     EXPECT_EQ(info.env, nullptr);
     EXPECT_EQ(info.classID, nullptr);
     EXPECT_FALSE(eng::JniHelper::getStaticMethodInfo(info, nullptr, nullptr, nullptr));

@@ -113,7 +113,8 @@ TEST_F(Http, TheExactRequestLineArrives) {
     eng::RefPtr<Receiver> r = Receiver::create();
     get(server.url("/collect?v=1&tid=UA-0&cd=Home%20Screen&sr=768x1024"), r);
     ASSERT_TRUE(pump([&] { return r->calls == 1; }));
-    EXPECT_EQ(server.requestLines(), std::vector<std::string>{"GET /collect?v=1&tid=UA-0&cd=Home%20Screen&sr=768x1024 HTTP/1.1"});
+    EXPECT_EQ(server.requestLines(),
+              std::vector<std::string>{"GET /collect?v=1&tid=UA-0&cd=Home%20Screen&sr=768x1024 HTTP/1.1"});
 }
 
 TEST_F(Http, AnswersReachTheCallbackOnTheGameThreadWithStatusAndBody) {
@@ -235,7 +236,7 @@ TEST_F(Http, TheRecordingTransportAnswersWhenTheTestSays) {
     EXPECT_EQ(r->calls, 0);
     ASSERT_TRUE(transport->complete(0, 500, "down"));
     EXPECT_FALSE(transport->complete(0, 200));  // answered once only
-    EXPECT_EQ(r->calls, 0);  // delivered by the game thread's task run, not inside complete
+    EXPECT_EQ(r->calls, 0);                     // delivered by the game thread's task run, not inside complete
     eng::TaskQueue::gameThread().runPending();
     EXPECT_EQ(r->calls, 1);
     EXPECT_EQ(r->status, 500);

@@ -1,6 +1,5 @@
 // The JNI utility against a real JVM created in this process, with Java classes the build compiled.
 #include <gtest/gtest.h>
-
 #include <jni.h>
 
 #include <string>
@@ -28,8 +27,8 @@ bool installAppClassLoader(JNIEnv* env) {
     jobject url = env->CallObjectMethod(uri, env->GetMethodID(uriClass, "toURL", "()Ljava/net/URL;"));
     jobjectArray urls = env->NewObjectArray(1, urlClass, url);
     jobject loader = env->NewObject(loaderClass, env->GetMethodID(loaderClass, "<init>", "([Ljava/net/URL;)V"), urls);
-    jobject thread =
-        env->CallStaticObjectMethod(threadClass, env->GetStaticMethodID(threadClass, "currentThread", "()Ljava/lang/Thread;"));
+    jobject thread = env->CallStaticObjectMethod(
+        threadClass, env->GetStaticMethodID(threadClass, "currentThread", "()Ljava/lang/Thread;"));
     env->CallVoidMethod(thread, env->GetMethodID(threadClass, "setContextClassLoader", "(Ljava/lang/ClassLoader;)V"),
                         loader);
     return !env->ExceptionCheck();
@@ -47,7 +46,8 @@ JavaVM* testVm() {
         args.ignoreUnrecognized = JNI_FALSE;
         JavaVM* created = nullptr;
         JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK) return static_cast<JavaVM*>(nullptr);
+        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK)
+            return static_cast<JavaVM*>(nullptr);
         if (!installAppClassLoader(env)) return static_cast<JavaVM*>(nullptr);
         return created;
     }();
@@ -138,7 +138,8 @@ TEST_F(Jvm, TheMessageBoxBackendCallsTheEngineActivity) {
     backend.show("broken \xff utf-8", "title");
 
     eng::JniMethodInfo info;
-    ASSERT_TRUE(eng::JniHelper::getStaticMethodInfo(info, "com/quorvane/engine/EngineActivity", "showInterstitialAd", "()V"));
+    ASSERT_TRUE(
+        eng::JniHelper::getStaticMethodInfo(info, "com/quorvane/engine/EngineActivity", "showInterstitialAd", "()V"));
     JNIEnv* env = info.env;
     jclass activity = info.classID;
     auto field = [&](const char* name) {

@@ -34,10 +34,14 @@ int listenOnLoopback(std::uint16_t& port) {
 
 const char* reason(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        default:
+            return "Status";
     }
 }
 
@@ -55,7 +59,9 @@ LoopbackHttpServer::LoopbackHttpServer(int status, std::string body, std::chrono
     m_thread = std::thread([this, deadline] { run(deadline); });
 }
 
-LoopbackHttpServer::~LoopbackHttpServer() { stop(); }
+LoopbackHttpServer::~LoopbackHttpServer() {
+    stop();
+}
 
 std::string LoopbackHttpServer::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(m_port) + path;
@@ -142,7 +148,8 @@ void LoopbackHttpServer::serve(int client) {
     }
     m_arrived.notify_all();
     const auto answerAt = std::chrono::steady_clock::now() + delay;
-    while (!m_stop && std::chrono::steady_clock::now() < answerAt) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (!m_stop && std::chrono::steady_clock::now() < answerAt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (m_stop) return;
 
     std::string answer = "HTTP/1.1 " + std::to_string(status) + " " + reason(status) +
