@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "app/Settings.h"
-#include "engine/actions/ScaleTo.h"
+#include "engine/actions/PropertyActions.h"
 #include "engine/scene/Node.h"
 
 float bannerSqueezeScale(float pixels) {
