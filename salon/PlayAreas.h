@@ -28,20 +28,50 @@ private:
     Strand_Storage<Hair_Count_Of> m_strands;
 };
 
-#define SALON_PLAY_AREA(Name, AnimalValue)                     \
-    class Name final : public PlayArea_Of<Name, AnimalValue> { \
-        template <class T, class... Args>                      \
-        friend T* eng::createZeroed(Args&&... args);           \
-        Name() = default;                                      \
-    }
+class Cat_PlayArea final : public PlayArea_Of<Cat_PlayArea, Animal::Cat> {
+    template <class T, class... Args>
+    friend T* eng::createZeroed(Args&&... args);
+    Cat_PlayArea() = default;
+};
 
-SALON_PLAY_AREA(Cat_PlayArea, Animal::Cat);
-SALON_PLAY_AREA(Donkey_PlayArea, Animal::Donkey);
-SALON_PLAY_AREA(Frog_PlayArea, Animal::Frog);
-SALON_PLAY_AREA(Mouse_PlayArea, Animal::Mouse);
-SALON_PLAY_AREA(Panda_PlayArea, Animal::Panda);
-SALON_PLAY_AREA(Pig_PlayArea, Animal::Pig);
-SALON_PLAY_AREA(Sheep_PlayArea, Animal::Sheep);
-SALON_PLAY_AREA(Tiger_PlayArea, Animal::Tiger);
+class Donkey_PlayArea final : public PlayArea_Of<Donkey_PlayArea, Animal::Donkey> {
+    template <class T, class... Args>
+    friend T* eng::createZeroed(Args&&... args);
+    Donkey_PlayArea() = default;
+};
 
-#undef SALON_PLAY_AREA
+class Frog_PlayArea final : public PlayArea_Of<Frog_PlayArea, Animal::Frog> {
+    template <class T, class... Args>
+    friend T* eng::createZeroed(Args&&... args);
+    Frog_PlayArea() = default;
+};
+
+class Mouse_PlayArea final : public PlayArea_Of<Mouse_PlayArea, Animal::Mouse> {
+    template <class T, class... Args>
+    friend T* eng::createZeroed(Args&&... args);
+    Mouse_PlayArea() = default;
+};
+
+class Panda_PlayArea final : public PlayArea_Of<Panda_PlayArea, Animal::Panda> {
+    template <class T, class... Args>
+    friend T* eng::createZeroed(Args&&... args);
+    Panda_PlayArea() = default;
+};
+
+class Pig_PlayArea final : public PlayArea_Of<Pig_PlayArea, Animal::Pig> {
+    template <class T, class... Args>
+    friend T* eng::createZeroed(Args&&... args);
+    Pig_PlayArea() = default;
+};
+
+class Sheep_PlayArea final : public PlayArea_Of<Sheep_PlayArea, Animal::Sheep> {
+    template <class T, class... Args>
+    friend T* eng::createZeroed(Args&&... args);
+    Sheep_PlayArea() = default;
+};
+
+class Tiger_PlayArea final : public PlayArea_Of<Tiger_PlayArea, Animal::Tiger> {
+    template <class T, class... Args>
+    friend T* eng::createZeroed(Args&&... args);
+    Tiger_PlayArea() = default;
+};
