@@ -190,6 +190,64 @@ TEST_F(MenuTest, OneTouchAtATime) {
     EXPECT_EQ(presses(), 1);
 }
 
+// Counts its item's presses.
+class Counter : public Object {
+public:
+    void hit(Object*) { ++hits; }
+    int hits = 0;
+};
+
+TEST_F(MenuTest, TopmostDrawnItemWins) {
+    Counter below, above;
+    MenuItemImage* a = MenuItemImage::create("btn.png", "btn_p.png", &below, menu_selector(Counter::hit));
+    MenuItemImage* b = MenuItemImage::create("other.png", "other.png", &above, menu_selector(Counter::hit));
+    Menu* m = Menu::create(a, b, nullptr);
+    m->setPosition(200.0f, 200.0f);
+    screen->addChild(m);
+    h.step();
+    tapAt({200, 200});
+    EXPECT_EQ(below.hits, 0);
+    EXPECT_EQ(above.hits, 1);
+    m->reorderChild(a, 1);
+    tapAt({200, 200});
+    EXPECT_EQ(below.hits, 1);
+    EXPECT_EQ(above.hits, 1);
+}
+
+// Counts its presses and disables another item.
+class Disabler : public Counter {
+public:
+    void hitAndDisable(Object*) {
+        ++hits;
+        victim->setEnabled(false);
+    }
+    MenuItem* victim = nullptr;
+};
+
+TEST_F(MenuTest, OverlappingMenusBothFireUnlessTheFirstActionDisablesTheOther) {
+    screen->menu->setVisible(false);
+    Counter second;
+    Disabler first;
+    MenuItemImage* front =
+        MenuItemImage::create("btn.png", "btn_p.png", &first, menu_selector(Disabler::hitAndDisable));
+    MenuItemImage* back = MenuItemImage::create("btn.png", "btn_p.png", &second, menu_selector(Counter::hit));
+    for (MenuItem* item : {static_cast<MenuItem*>(front), static_cast<MenuItem*>(back)}) {
+        Menu* m = Menu::createWithItem(item);
+        m->setPosition(200.0f, 200.0f);
+        screen->addChild(m);
+    }
+    h.step();
+    first.victim = back;
+    tapAt({200, 200});
+    EXPECT_EQ(first.hits, 1);
+    EXPECT_EQ(second.hits, 0);
+    back->setEnabled(true);
+    first.victim = front;  // disables only itself now: both fire
+    tapAt({200, 200});
+    EXPECT_EQ(first.hits, 2);
+    EXPECT_EQ(second.hits, 1);
+}
+
 TEST_F(MenuTest, EmptyOrOddMenusAreValidAndClaimNothing) {
     Menu* empty = Menu::create();
     ASSERT_NE(empty, nullptr);
