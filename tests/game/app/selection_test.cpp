@@ -174,12 +174,12 @@ TEST_F(Selection, BackClicksDisablesItselfAndGoesHomeTheBackKeyGoesHomeSilently)
     clearTrace();
     tap(kBack);
     EXPECT_FALSE(s->Back_Button->isEnabled());
-    // The click, then the new home is built (its music first); it runs from the next frame.
+    // The click, then the new home is built (the playing music is kept, its volume set again); it runs
+    // from the next frame.
     const Trace afterTap = trace();
     ASSERT_GE(afterTap.size(), 3u);
     EXPECT_EQ(Trace(afterTap.begin(), afterTap.begin() + 3),
-              (Trace{"sound: playEffect BtnpressSound.mp3", "sound: playMusic Jungle_River.mp3 loop",
-                     "sound: setMusicVolume 0.3"}));
+              (Trace{"sound: playEffect BtnpressSound.mp3", "sound: setMusicVolume 0.3", "hit: HelloWorld"}));
     EXPECT_EQ(selection(), s);
     game.step();
     ASSERT_NE(game.screen<HelloWorld>(), nullptr);
