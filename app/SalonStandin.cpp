@@ -1,6 +1,5 @@
 #include "app/SalonScenes.h"
 
-#if !__has_include("salon/PlayAreas.h")
 #include "app/GoogleAnalytics.h"
 #include "app/Level_Screen.h"
 #include "engine/scene/Director.h"
@@ -38,4 +37,3 @@ eng::Scene* playAreaScene(const char* screenName) {
 }
 
 }  // namespace salon_standin
-#endif

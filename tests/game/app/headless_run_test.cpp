@@ -66,7 +66,7 @@ TEST(HeadlessRun, SplashToHomeToTheSelectionToASalonAndBack) {
         game.tap(384, 1024 - 565);  // the donkey's salon
         game.step(30);
         EXPECT_EQ(game.screen<Level_Screen>(), nullptr);
-        game.backKey();
+        game.pressBack();
         game.step();
         ASSERT_NE(game.screen<Level_Screen>(), nullptr);
         game.tap(70, 1024 - 60);  // Back

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Sound, HomeOpening,
                                            OpeningCase{0,
                                                        {"hit: HelloWorld", "host: showMore", "host: mainScreenTrue"},
                                                        "Home_soundoff.png"}),
-                         [](const auto& info) { return info.param.sound ? "on" : "off"; });
+                         [](const auto& p) { return p.param.sound ? "on" : "off"; });
 
 TEST_F(Home, TheLayoutFollowsTheWindowSize) {
     game.boot(720, 1280);
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"sound: playEffect BtnpressSound.mp3", "sound: setMusicVolume 0.3",
                                   "sound: setEffectsVolume 1.0"},
                                  "Home_soundon.png"}),
-    [](const auto& info) { return info.param.soundBefore ? "on_to_off" : "off_to_on"; });
+    [](const auto& p) { return p.param.soundBefore ? "on_to_off" : "off_to_on"; });
 
 TEST_F(Home, StartClicksThenOpensANewSelectionWhichSendsItsOwnHit) {
     openHome();
@@ -157,7 +157,7 @@ TEST_F(Home, TheBackKeyMakesTheHostCallBetweenItsTwoLinesAndHomeStays) {
     openHome();
     HelloWorld* home = game.screen<HelloWorld>();
     clearTrace();
-    game.backKey();
+    game.pressBack();
     game.step(2);
     EXPECT_EQ(trace(), (Trace{"Open Web View......", "host: getInstance", "Back Key Click"}));
     EXPECT_EQ(game.screen<HelloWorld>(), home);

@@ -31,17 +31,17 @@ protected:
 
 TEST_F(Selection, EveryOpeningSendsItsHitThenAsksForAnInterstitial) {
     openSelection();
-    game.backKey();  // to home
+    game.pressBack();  // to home
     game.step();
     tap(kStart);
     game.step();
     tap(kAnimal);  // the cat's salon
     game.step();
-    game.backKey();  // back to the selection
+    game.pressBack();  // back to the selection
     game.step();
     tap(kAnimal);
     game.step();
-    game.backKey();
+    game.pressBack();
     game.step();
     ASSERT_NE(selection(), nullptr);
     const Trace t = trace();
@@ -96,7 +96,9 @@ TEST_P(Paging, ArrowsMoveOnePageWithinOneToEight) {
     tap(c.next ? kNext : kPrevious);
     EXPECT_EQ(selection()->Animal_Page, c.to);
     EXPECT_EQ(trace().empty(), !c.click);
-    if (c.click) EXPECT_EQ(trace(), Trace{"sound: playEffect BtnpressSound.mp3"});
+    if (c.click) {
+        EXPECT_EQ(trace(), Trace{"sound: playEffect BtnpressSound.mp3"});
+    }
     EXPECT_EQ(selection()->Next_Menu->getOpacity(), c.nextOpacity);
     EXPECT_EQ(selection()->Previous_Menu->getOpacity(), c.previousOpacity);
     expectOnlyShown(c.to);
@@ -135,7 +137,7 @@ TEST_P(AnimalButton, OpensThatAnimalsSalonAndBackReopensAtPageOne) {
     ASSERT_EQ(selection(), nullptr);
     EXPECT_EQ(trace(), (Trace{"host: hideMore", "sound: playEffect BtnpressSound.mp3",
                               std::string("hit: ") + kAnimalNames[page - 1] + "PlayArea"}));
-    game.backKey();
+    game.pressBack();
     game.step();
     ASSERT_NE(selection(), nullptr);
     EXPECT_EQ(selection()->Animal_Page, 1);
@@ -143,7 +145,7 @@ TEST_P(AnimalButton, OpensThatAnimalsSalonAndBackReopensAtPageOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Animals, AnimalButton, ::testing::Range(1, 9),
-                         [](const auto& info) { return std::string(kAnimalNames[info.param - 1]); });
+                         [](const auto& p) { return std::string(kAnimalNames[p.param - 1]); });
 
 TEST_F(Selection, ButtonsShowTheirTwoPictureFirstAndSwapEverySecondAllTogether) {
     openSelection();  // this frame is the first the screen runs
@@ -187,7 +189,7 @@ TEST_F(Selection, BackClicksDisablesItselfAndGoesHomeTheBackKeyGoesHomeSilently)
     tap(kStart);
     game.step();
     clearTrace();
-    game.backKey();
+    game.pressBack();
     game.step();
     ASSERT_NE(game.screen<HelloWorld>(), nullptr);
     const Trace t = trace();
