@@ -52,6 +52,7 @@ bool HelloWorld::init() {
     Win_Size = eng::Director::shared().winSize();
     Scale_X = Win_Size.width / 768.0f;
     Scale_Y = Win_Size.height / 1024.0f;
+    I5_Height = 0.0f;  // no tall-phone picture set on this platform
     auto design = [this](float x, float y) { return eng::Vec2{Scale_X * x, Scale_Y * y}; };
 
     Bg_Sprite = eng::Sprite::create("Home_Bg1.png");

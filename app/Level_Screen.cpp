@@ -66,6 +66,7 @@ bool Level_Screen::init() {
     Win_Size = eng::Director::shared().winSize();
     Scale_X = Win_Size.width / 768.0f;
     Scale_Y = Win_Size.height / 1024.0f;
+    I5_Height = 0.0f;  // no tall-phone picture set on this platform
 
     Bg_Sprite = eng::Sprite::create("Level_Bg.png");
     Bg_Sprite->setPosition(Win_Size.width / 2.0f, Win_Size.height / 2.0f);

@@ -2,6 +2,7 @@
 // the back key, the sound toggle and the touch handling.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -227,5 +228,47 @@ TEST_F(Selection, EveryTouchEventDropsUnusedTexturesAndTheEndLogsItsPoint) {
     EXPECT_EQ(game.logLines(), Trace{"--->  X :  20  Y :  23"});
     EXPECT_NE(selection(), nullptr);
 }
+
+}  // namespace
+
+namespace {
+
+// What home and the selection share: a failed base init gives no screen and no side effect, and a
+// banner squeeze reaches the running screen on the next frame.
+struct ScreenCase {
+    const char* name;
+    eng::Scene* (*scene)();
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+class BothScreens : public ScreensTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(BothScreens, AFailedLayerInitGivesASceneWithoutALayerAndDoesNothing) {
+    game.boot(static_cast<int>(kWinW), static_cast<int>(kWinH));
+    clearTrace();
+    eng::Layer::failNextInits(1);
+    eng::Scene* s = GetParam().scene();
+    EXPECT_EQ(s->getChildrenCount(), 0u);
+    EXPECT_TRUE(trace().empty());
+    EXPECT_TRUE(m_http->requests().empty());
+}
+
+TEST_P(BothScreens, ABannerSqueezeScalesTheRunningScreenAboutItsBottomMiddle) {
+    game.boot(static_cast<int>(kWinW), static_cast<int>(kWinH));
+    eng::Director::shared().replaceScene(GetParam().scene());
+    game.step();
+    eng::Node* layer = eng::Director::shared().getRunningScene()->getChildren().front();
+    postBannerSqueeze(89.0f);
+    game.step(31);
+    EXPECT_EQ(layer->getAnchorPoint(), (eng::Vec2{0.5f, 0.0f}));
+    EXPECT_FLOAT_EQ(layer->getScaleY(), 0.89f);
+    EXPECT_FLOAT_EQ(layer->getScaleX(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BothScreens,
+                         ::testing::Values(ScreenCase{"home", &HelloWorld::scene},
+                                           ScreenCase{"selection", &Level_Screen::scene}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
