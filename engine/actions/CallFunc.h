@@ -7,9 +7,6 @@
 
 namespace eng {
 
-// Call-back without arguments.
-using SEL_CallFunc = void (Object::*)();
-
 class CallFunc : public FiniteTimeAction {
 public:
     // Calls (target->*selector)() once when reached (autoreleased). A null target or member calls nothing.
@@ -36,5 +33,3 @@ private:
 };
 
 }  // namespace eng
-
-#define callfunc_selector(X) static_cast<eng::SEL_CallFunc>(&X)

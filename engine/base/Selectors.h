@@ -9,6 +9,8 @@ class Node;
 
 // Timer callback; dt is always one frame (1/60 s).
 using SEL_SCHEDULE = void (Object::*)(float dt);
+// Call-back without arguments.
+using SEL_CallFunc = void (Object::*)();
 // Call-back with the node the action runs on.
 using SEL_CallFuncN = void (Object::*)(Node* node);
 // Menu item action; sender is the item.
@@ -19,6 +21,7 @@ using SEL_HttpResponse = void (Object::*)(Node* sender, void* data);
 }  // namespace eng
 
 #define schedule_selector(X) static_cast<eng::SEL_SCHEDULE>(&X)
+#define callfunc_selector(X) static_cast<eng::SEL_CallFunc>(&X)
 #define callfuncN_selector(X) static_cast<eng::SEL_CallFuncN>(&X)
 #define menu_selector(X) static_cast<eng::SEL_MenuHandler>(&X)
 #define httpresponse_selector(X) static_cast<eng::SEL_HttpResponse>(&X)

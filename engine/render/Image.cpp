@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <png.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csetjmp>
@@ -234,6 +235,11 @@ bool Image::save(const std::string& path, bool withAlpha) const {
     }
     std::vector<std::uint8_t> scratch(static_cast<std::size_t>(width) * 3u);
     bool ok = encodeInto(&st, this, withAlpha, &scratch);
+    // The bytes must be on disk before the rename makes them the file.
+    if (ok && (std::fflush(st.file) != 0 || ::fsync(::fileno(st.file)) != 0)) {
+        std::snprintf(st.error, sizeof st.error, "flush failed: %s", std::strerror(errno));
+        ok = false;
+    }
     const bool closed = std::fclose(st.file) == 0 && fault != SaveFault::Close;
     if (ok && !closed) std::snprintf(st.error, sizeof st.error, "closing failed");
     ok = ok && closed;

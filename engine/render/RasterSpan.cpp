@@ -48,17 +48,13 @@ bool covered(const QuadSetup& q, RowBase r, int i) {
     return x >= 0.0 && x < q.w && y >= 0.0 && y < q.h;
 }
 
-// Texel coordinate scaled by 256 with the half-texel offset removed, kept in a range where every
-// bilinear fetch is either inside or just outside the texture.
-int subTexel(double t, int n) {
-    const double c = std::clamp(t, -2.0, static_cast<double>(n) + 2.0);
-    return static_cast<int>(std::floor(c * 256.0)) - 128;
-}
+// Sample position scaled by 256 with the half-texel offset removed (u is inside [0, n] here).
+int subTexel(double t) { return static_cast<int>(std::floor(t * 256.0)) - 128; }
 
-const std::uint8_t kClear[4] = {0, 0, 0, 0};
-
+// Texel (x, y) with x and y clamped to the texture: neighbours of a sample near the edge repeat the edge.
 const std::uint8_t* texel(const QuadSetup& q, int x, int y) {
-    if (x < 0 || y < 0 || x >= q.texW || y >= q.texH) return kClear;
+    x = std::clamp(x, 0, q.texW - 1);
+    y = std::clamp(y, 0, q.texH - 1);
     return q.texels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(q.texW) + static_cast<std::size_t>(x)) * 4u;
 }
 
@@ -143,8 +139,12 @@ void drawSpanReference(const QuadSetup& q, int j, int i0, int i1, std::uint8_t* 
         const double px = static_cast<double>(i) + 0.5;
         const double x = r.x + q.ia * px;
         const double y = r.y + q.ib * px;
-        const int fu = subTexel(q.uOff + x * q.uScale, q.texW);
-        const int fv = subTexel(q.vOff + y * q.vScale, q.texH);
+        const double u = q.uOff + x * q.uScale;
+        const double v = q.vOff + y * q.vScale;
+        // Outside the texture (its border counts as inside, as the quad's edges do): transparent.
+        if (!(u >= 0.0 && u <= q.texW && v >= 0.0 && v <= q.texH)) continue;
+        const int fu = subTexel(u);
+        const int fv = subTexel(v);
         const int x0 = fu >> 8, y0 = fv >> 8;
         const unsigned wx = static_cast<unsigned>(fu & 255), wy = static_cast<unsigned>(fv & 255);
         const std::uint8_t* t00 = texel(q, x0, y0);

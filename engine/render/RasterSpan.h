@@ -36,8 +36,9 @@ struct QuadSetup {
 // Draws pixels [i0, i1) of row j; row points at the row's first pixel.
 using SpanFunction = void (*)(const QuadSetup& q, int j, int i0, int i1, std::uint8_t* row);
 
-// The scalar reference: bilinear sample of premultiplied texels (texels outside the texture are
-// transparent, 8-bit sub-texel weights), tint and opacity, source-over or additive, rounded.
+// The scalar reference: a sample point outside the texture is transparent (draws nothing); inside it
+// is a bilinear blend of premultiplied texels (8-bit weights, edge texels repeated at the border),
+// then tint and opacity, then source-over or additive, rounded.
 void drawSpanReference(const QuadSetup& q, int j, int i0, int i1, std::uint8_t* row);
 
 // Draws every command of list, in order, with the given span function.

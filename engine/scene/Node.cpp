@@ -76,10 +76,7 @@ void Node::ignoreAnchorPointForPosition(bool ignore) {
     markDirty();
 }
 
-float Node::getScale() const {
-    assert(m_scaleX == m_scaleY && "getScale with different x and y scales");
-    return m_scaleX;
-}
+float Node::getScale() const { return m_scaleX; }
 
 void Node::setScaleX(float s) {
     m_scaleX = s;

@@ -46,7 +46,7 @@ public:
 
     [[nodiscard]] float getScaleX() const { return m_scaleX; }
     [[nodiscard]] float getScaleY() const { return m_scaleY; }
-    // The x scale (asserts in debug builds when x and y differ).
+    // The x scale (the one that counts when both are set together).
     [[nodiscard]] float getScale() const;
     void setScaleX(float s);
     void setScaleY(float s);

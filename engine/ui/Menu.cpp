@@ -39,7 +39,7 @@ bool Menu::initWithArray(const Array* items) {
     setPosition(0.0f, 0.0f);
     m_touchPriority = -128;
     m_enabled = true;
-    m_touchId = -1;
+    m_touchId.reset();
     setTouchEnabled(true);
     if (items) {
         for (Object* o : *items) {
@@ -72,7 +72,7 @@ MenuItem* Menu::itemForTouch(Vec2 scenePoint) const {
 }
 
 bool Menu::ccTouchBegan(Touch* touch, Event*) {
-    if (m_touchId != -1 || !acceptsTouches()) return false;
+    if (m_touchId || !acceptsTouches()) return false;
     MenuItem* item = itemForTouch(touch->getLocation());
     if (!item) return false;
     m_touchId = touch->getID();
@@ -82,14 +82,14 @@ bool Menu::ccTouchBegan(Touch* touch, Event*) {
 }
 
 void Menu::ccTouchMoved(Touch* touch, Event*) {
-    if (touch->getID() != m_touchId || !m_selected) return;
+    if (m_touchId != touch->getID() || !m_selected) return;
     const bool on = m_selected->isVisible() && m_selected->isEnabled() && m_selected->hitTest(touch->getLocation());
     if (on && !m_selected->isSelected()) m_selected->selected();
     if (!on && m_selected->isSelected()) m_selected->unselected();
 }
 
 void Menu::ccTouchEnded(Touch* touch, Event*) {
-    if (touch->getID() != m_touchId) return;
+    if (m_touchId != touch->getID()) return;
     RefPtr<MenuItem> item = m_selected;
     releaseTouch();
     // Fire only when the claim would succeed again now, for the same item.
@@ -98,7 +98,7 @@ void Menu::ccTouchEnded(Touch* touch, Event*) {
 }
 
 void Menu::ccTouchCancelled(Touch* touch, Event*) {
-    if (touch->getID() == m_touchId) releaseTouch();
+    if (m_touchId == touch->getID()) releaseTouch();
 }
 
 void Menu::onExit() {
@@ -109,7 +109,7 @@ void Menu::onExit() {
 void Menu::releaseTouch() {
     if (m_selected) m_selected->unselected();
     m_selected.reset();
-    m_touchId = -1;
+    m_touchId.reset();
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <optional>
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
@@ -55,7 +56,7 @@ private:
     void releaseTouch();
 
     RefPtr<MenuItem> m_selected;  // kept while pressed: an action may remove it
-    int m_touchId = -1;           // the touch held, or -1
+    std::optional<int> m_touchId;  // the id of the touch held
     int m_touchPriority = 0;
     bool m_enabled = true;
 };

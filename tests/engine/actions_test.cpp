@@ -184,6 +184,16 @@ TEST_F(ActionsTest, RepeatsCarryLeftoverTicksIntoTheNextCycle) {
     EXPECT_EQ(rec.frames[1] - base, 3u);
     EXPECT_EQ(rec.frames[2] - base, 5u);
     EXPECT_EQ(n->numberOfRunningActions(), 0u);
+
+    // A spawn passes on what its longest member leaves over; each restart calls back at once.
+    Recorder spawnRec;
+    const std::uint64_t spawnBase = h.frame();
+    n->runAction(RepeatForever::create(Spawn::create(
+        MoveBy::create(0.025f, Vec2{1, 0}), CallFuncN::create(&spawnRec, callfuncN_selector(Recorder::mark)), nullptr)));
+    h.step(6);
+    std::vector<std::uint64_t> got;
+    for (std::uint64_t f : spawnRec.frames) got.push_back(f - spawnBase);
+    EXPECT_EQ(got, (std::vector<std::uint64_t>{1, 2, 3, 5, 6}));
 }
 
 TEST_F(ActionsTest, DelayedBackgroundLoopShowsTheDocumentedPictures) {
@@ -292,15 +302,29 @@ TEST_F(ActionsTest, KeptActionRerunsFromItsStartAfterAStop) {
 }
 
 TEST_F(ActionsTest, OrbitCameraTurnsTheHorizontalFactor) {
+    // A half turn reached through a delay, a move and a call-back: the spawn starts without leftover.
     Node* n = addNode();
-    n->runAction(OrbitCamera::create(1.0f, 1.0f, 0.0f, 180.0f, 180.0f, 0.0f, 0.0f));
-    EXPECT_EQ(n->getOrbitFactor(), 1.0f);  // nothing inside the call
-    h.step(30);
-    EXPECT_EQ(n->getOrbitFactor(), 0.0f);
-    h.step(30);
-    EXPECT_EQ(n->getOrbitFactor(), 1.0f);
-    h.step(10);
-    EXPECT_EQ(n->getOrbitFactor(), 1.0f);
+    Recorder rec;
+    n->runAction(Sequence::create(DelayTime::create(0.6f), MoveBy::create(0.5f, Vec2{10, 0}),
+                                  CallFuncN::create(&rec, callfuncN_selector(Recorder::mark)),
+                                  Spawn::create(OrbitCamera::create(1.0f, 1.0f, 0.0f, 180.0f, 180.0f, 0.0f, 0.0f),
+                                                ScaleTo::create(1.0f, 0.5f), nullptr),
+                                  nullptr));
+    const std::uint64_t base = h.frame();
+    struct Sample {
+        int tick;
+        float factor;
+    };
+    int at = 0;
+    for (const Sample smp : {Sample{65, 1.0f}, Sample{66, -1.0f}, Sample{96, 0.0f}, Sample{126, 1.0f}, Sample{200, 1.0f}}) {
+        h.step(smp.tick - at);
+        at = smp.tick;
+        EXPECT_EQ(n->getOrbitFactor(), smp.factor) << "tick " << smp.tick;
+    }
+    ASSERT_EQ(rec.frames.size(), 1u);
+    EXPECT_EQ(rec.frames[0] - base, 66u);
+    EXPECT_EQ(n->getScaleX(), 0.5f);
+    EXPECT_EQ(n->numberOfRunningActions(), 0u);
 
     Node* m = addNode();
     m->runAction(OrbitCamera::create(0.5f, 1.0f, 0.0f, 0.0f, 180.0f, 45.0f, 0.0f));

@@ -10,7 +10,7 @@
 namespace {
 
 // Writes a PNG exactly as described, for inputs our own saver never produces.
-struct PngSpec {
+struct PngLayout {
     png_uint_32 w, h;
     int colorType, depth, interlace;
     std::vector<std::vector<std::uint8_t>> rows;
@@ -18,7 +18,7 @@ struct PngSpec {
     std::vector<std::uint8_t> trns;
 };
 
-void writePng(const std::string& path, const PngSpec& s) {
+void writePng(const std::string& path, const PngLayout& s) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -61,7 +61,7 @@ TEST(Png, EveryStoredFormatBecomesStraightRgba8) {
     rt::TempDir dir;
     struct Case {
         const char* name;
-        PngSpec spec;
+        PngLayout layout;
         std::vector<std::uint8_t> topLeft, bottomRight;
     };
     const std::vector<Case> cases = {
@@ -80,11 +80,11 @@ TEST(Png, EveryStoredFormatBecomesStraightRgba8) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = dir.path + "in.png";
-        writePng(path, c.spec);
+        writePng(path, c.layout);
         const eng::Image img = eng::Image::loadPng(path);
         ASSERT_FALSE(img.empty());
-        EXPECT_EQ(img.width, static_cast<int>(c.spec.w));
-        EXPECT_EQ(img.height, static_cast<int>(c.spec.h));
+        EXPECT_EQ(img.width, static_cast<int>(c.layout.w));
+        EXPECT_EQ(img.height, static_cast<int>(c.layout.h));
         EXPECT_EQ(px(img, 0, 0), c.topLeft);
         EXPECT_EQ(px(img, img.width - 1, img.height - 1), c.bottomRight);
     }

@@ -92,15 +92,15 @@ TEST_F(RasterTest, TintAndOpacityModulateThenBlendOver) {
     EXPECT_EQ(glow.pixel(0, 0), (Color4B{255, 200, 100, 255}));
 }
 
-TEST_F(RasterTest, BilinearWeightsAndTransparentOutsideTheTexture) {
+TEST_F(RasterTest, BilinearWeightsCrispEdgesAndTransparentOutsideTheTexture) {
     // Two texels stretched over four pixels: centres sample at u = .25, .75, 1.25, 1.75.
     auto t = textureOf(2, 1, {{0, 0, 0, 255}, kWhite});
     eng::Canvas canvas(4, 1);
     eng::rasterizeReference({quad(t, 4, 1, 0, 1)}, canvas);
-    EXPECT_EQ(canvas.pixel(0, 0), (Color4B{0, 0, 0, 191}));  // a quarter from beyond the left edge
+    EXPECT_EQ(canvas.pixel(0, 0), (Color4B{0, 0, 0, 255}));  // edge texels repeat: no fringe
     EXPECT_EQ(canvas.pixel(1, 0), (Color4B{64, 64, 64, 255}));
     EXPECT_EQ(canvas.pixel(2, 0), (Color4B{191, 191, 191, 255}));
-    EXPECT_EQ(canvas.pixel(3, 0), (Color4B{191, 191, 191, 191}));
+    EXPECT_EQ(canvas.pixel(3, 0), kWhite);
 
     // A source rectangle twice the texture: only the part over real texels is drawn.
     auto small = textureOf(2, 2, {kRed, kRed, kRed, kRed});

@@ -1,6 +1,8 @@
 // Frame-exact timers and actions, waiting while not running, restarts, and the end-of-frame release.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/actions/ActionManager.h"
 #include "engine/scene/Scheduler.h"
 #include "scene_fixture.h"
@@ -224,6 +226,43 @@ TEST_F(TimingTest, StoppedLoopCountsNoFrameAndInputWaits) {
     Director::shared().step();
     EXPECT_EQ(Director::shared().frameCount(), f + 1);
     EXPECT_EQ(Director::shared().frameClock().frames(), f + 1);
+}
+
+}  // namespace
+
+namespace {
+
+class Starter : public Node {
+public:
+    static Starter* create() { return static_cast<Starter*>((new Starter())->autorelease()); }
+    void startProbe(float) {
+        probe = ProbeAction::create(1.0f);
+        runAction(probe);
+        unschedule(schedule_selector(Starter::startProbe));
+    }
+    RefPtr<ProbeAction> probe;
+};
+
+TEST_F(TimingTest, FramePhasesRunTimersThenActionsThenSteppers) {
+    Scene* scene = runScene();
+    Starter* n = Starter::create();
+    scene->addChild(n);
+    n->schedule(schedule_selector(Starter::startProbe));
+    std::vector<std::string> order;
+    RefPtr<Node> owner = Node::create();
+    RefPtr<Node> lateOwner = Node::create();
+    Director::shared().addStepper(owner, [&](float) {
+        order.push_back(n->probe && !n->probe->updates.empty() ? "stepper after action" : "stepper before action");
+        Director::shared().addStepper(lateOwner, [&](float) { order.push_back("late stepper"); });
+    });
+    Director::shared().step();
+    ASSERT_TRUE(n->probe);
+    EXPECT_EQ(n->probe->updates.size(), 1u) << "started in phase 2, first step in phase 3 of the same frame";
+    EXPECT_EQ(order, (std::vector<std::string>{"stepper after action"})) << "added in phase 4: next frame";
+    Director::shared().removeStepper(owner);
+    Director::shared().step();
+    EXPECT_EQ(order.back(), "late stepper");
+    EXPECT_EQ(order.size(), 2u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
 #include "engine/storage/FileUtils.h"
 #include "tests/engine/render_fixtures.h"
 
@@ -118,6 +119,16 @@ TEST_F(CacheTest, PurgeDropsOnlyWhatNothingElseHolds) {
     cache.purgeUnused();
     EXPECT_EQ(heldKey->refCount(), 1);
     EXPECT_EQ(heldKey->width(), 1);
+    // A sprite is such a holder.
+    cache.registerPicture("d.png", eng::Image::filled(2, 3, 0, 0, 0, 255));
+    eng::RefPtr<eng::Sprite> sprite = eng::Sprite::create("d.png");
+    eng::AutoreleasePool::shared().drain();
+    cache.removeTextureForKey("d.png");
+    cache.purgeUnused();
+    ASSERT_NE(sprite->getTexture(), nullptr);
+    EXPECT_EQ(sprite->getTexture()->key(), "d.png");
+    EXPECT_EQ(sprite->getTexture()->refCount(), 1);
+    sprite.reset();
     heldC.reset();
     cache.purgeUnused();
     EXPECT_EQ(cache.count(), 0u);

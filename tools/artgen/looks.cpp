@@ -411,7 +411,7 @@ void longStrand(Canvas& c, int k, const std::function<float(float)>& centre, flo
         auto i = static_cast<std::size_t>(std::clamp(static_cast<int>(y), 0, rows - 1));
         float across = y < tipY ? 1e9f : (std::abs(x - cx[i]) - hw[i]) * slope[i];
         return std::min(across, sdf::circle(x, y, tipX, tipY, tipR));
-    }, col, 1.5f);
+    }, col, 2.0f);
     // A 3-px highlight stripe left of the centre line over part of the lock: the sheen.
     Pts sheen;
     for (int i = 0; i <= 12; ++i) {
@@ -824,6 +824,7 @@ const std::map<std::string, LookFn>& looks() {
              float W = fw(c), H = fh(c), r = std::min(W, H) / 2 - 1;
              Rgb rim = hex(rims.count(animal) ? rims.at(animal) : 0xFF9800);
              disc(c, W / 2, H / 2, r, rim, 6);
+             ellipse(c, W / 2 - r * 0.5f, H / 2 - r * 0.72f, r * 0.2f, r * 0.07f, light(rim));
              disc(c, W / 2, H / 2, r * 0.84f, hex(0xFFF8E1), 4);
              const Animal& an = animalOf(lower(animal));
              float hw = W * 0.6f, hh = hw * (an.faceHeight / 460.0f);
@@ -833,7 +834,6 @@ const std::map<std::string, LookFn>& looks() {
                  disc(c, W * 0.78f, H * 0.7f, W * 0.09f, an.fur, 4);
                  for (int i = -1; i <= 1; ++i) disc(c, W * 0.78f + static_cast<float>(i) * W * 0.04f, H * 0.65f, W * 0.018f, hex(0xF48FB1));
              }
-             gloss(c, W / 2, H / 2, r, rim);
          }},
         {"podium", [](Canvas& c, auto&) {
              float W = fw(c), H = fh(c);
@@ -1095,6 +1095,7 @@ const std::map<std::string, LookFn>& looks() {
         {"palette_card", [](Canvas& c, auto&) {
              float W = fw(c), H = fh(c);
              const std::uint32_t rainbow[] = {0xE53935, 0xFB8C00, 0xFDD835, 0x43A047, 0x1E88E5, 0x8E24AA};
+             c.clear(hex(0xFFF8E7), 255); // opaque to the corners: the open palette covers the whole salon
              for (int i = 0; i < 6; ++i) {
                  float inset = static_cast<float>(i) * 7;
                  rbox(c, W / 2, H / 2, W / 2 - inset, H / 2 - inset, 40 - inset * 0.5f, hex(rainbow[i]));

@@ -1,5 +1,6 @@
 // artgen: draws every picture and synthesises every sound of resources/ into the build's resource
-// folder and copies the particle descriptions, using all cores. Usage: artgen <resources> <output>
+// folder and copies the particle descriptions, using all cores. Usage: artgen <resources> <output>;
+// with ARTGEN_PROFILE set it prints each job's time.
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/content_list.h"
 #include "tools/artgen/looks.h"

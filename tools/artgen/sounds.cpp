@@ -133,9 +133,9 @@ Signal render(const std::string& kind, double seconds, bool loop) {
         int pops = static_cast<int>(std::lround(8 * seconds));
         for (int p = 0; p < pops; ++p) {
             double at = r.next() * seconds;
+            // A 30 ms chirp rising 400 -> 1200 Hz under a half-sine envelope.
             addEvent(s, loop, at, 0.03, [](double t) {
-                double hz = 400 + 800 * t / 0.03;
-                return 0.7 * std::sin(kTau * (400 * t + 400 * t * t / 0.03)) * std::sin(kTau / 2 * t / 0.03) * (hz > 0 ? 1 : 0);
+                return 0.7 * std::sin(kTau * (400 * t + 400 * t * t / 0.03)) * std::sin(kTau / 2 * t / 0.03);
             });
         }
     } else if (kind == "shimmer") { // C6-E6-G6-C7 bell arpeggio every 0.4 s over a faint whoosh
