@@ -54,7 +54,6 @@ void Spawn::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     m_done = false;
     ++m_run;
-    m_elapsed = 0.0;
     m_leftover = 0.0;
     for (auto& m : m_members) {
         m.action->startWithTarget(target);
@@ -66,13 +65,14 @@ void Spawn::step(double ticks) {
     if (m_done || !m_target) return;
     RefPtr<Action> keep(this);
     const std::uint64_t run = m_run;
-    m_elapsed += ticks;
     bool allDone = true;
+    double leftover = ticks;  // the members ending in this step: the last of them leaves the least
     for (auto& m : m_members) {
         if (!m.active) continue;
         m.action->step(ticks);
         if (run != m_run || !m_target) return;
         if (m.action->isDone()) {
+            leftover = std::min(leftover, m.action->leftover());
             m.action->stop();
             m.active = false;
         } else {
@@ -80,7 +80,7 @@ void Spawn::step(double ticks) {
         }
     }
     if (!allDone) return;
-    m_leftover = std::max(0.0, m_elapsed - durationTicks());
+    m_leftover = leftover;
     m_done = true;
 }
 

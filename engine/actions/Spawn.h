@@ -36,7 +36,6 @@ private:
         bool active = false;
     };
     std::vector<Member> m_members;
-    double m_elapsed = 0.0;
     double m_leftover = 0.0;
     std::uint64_t m_run = 0;
 };

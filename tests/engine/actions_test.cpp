@@ -184,6 +184,16 @@ TEST_F(ActionsTest, RepeatsCarryLeftoverTicksIntoTheNextCycle) {
     EXPECT_EQ(rec.frames[1] - base, 3u);
     EXPECT_EQ(rec.frames[2] - base, 5u);
     EXPECT_EQ(n->numberOfRunningActions(), 0u);
+
+    // A spawn passes on what its longest member leaves over; each restart calls back at once.
+    Recorder spawnRec;
+    const std::uint64_t spawnBase = h.frame();
+    n->runAction(RepeatForever::create(Spawn::create(
+        MoveBy::create(0.025f, Vec2{1, 0}), CallFuncN::create(&spawnRec, callfuncN_selector(Recorder::mark)), nullptr)));
+    h.step(6);
+    std::vector<std::uint64_t> got;
+    for (std::uint64_t f : spawnRec.frames) got.push_back(f - spawnBase);
+    EXPECT_EQ(got, (std::vector<std::uint64_t>{1, 2, 3, 5, 6}));
 }
 
 TEST_F(ActionsTest, DelayedBackgroundLoopShowsTheDocumentedPictures) {
