@@ -7,7 +7,6 @@
 #include "app/BannerSqueeze.h"
 #include "app/GoogleAnalytics.h"
 #include "app/HelloWorld.h"
-#include "app/SalonScenes.h"
 #include "app/Settings.h"
 #include "app/demoClass.h"
 #include "engine/audio/SoundEngine.h"
@@ -17,6 +16,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "salon/PlayAreas.h"
 
 namespace {
 
@@ -191,14 +191,14 @@ void Level_Screen::openSalon(eng::Scene* (*salonScene)()) {
     eng::Director::shared().replaceScene(salonScene());
 }
 
-void Level_Screen::CatAction(eng::Object*) { openSalon(&salon_standin::PlayArea<salon_standin::kCat>::scene); }
-void Level_Screen::DonkeyAction(eng::Object*) { openSalon(&salon_standin::PlayArea<salon_standin::kDonkey>::scene); }
-void Level_Screen::FrogAction(eng::Object*) { openSalon(&salon_standin::PlayArea<salon_standin::kFrog>::scene); }
-void Level_Screen::MouseAction(eng::Object*) { openSalon(&salon_standin::PlayArea<salon_standin::kMouse>::scene); }
-void Level_Screen::PandaAction(eng::Object*) { openSalon(&salon_standin::PlayArea<salon_standin::kPanda>::scene); }
-void Level_Screen::PigAction(eng::Object*) { openSalon(&salon_standin::PlayArea<salon_standin::kPig>::scene); }
-void Level_Screen::SheepAction(eng::Object*) { openSalon(&salon_standin::PlayArea<salon_standin::kSheep>::scene); }
-void Level_Screen::TigerAction(eng::Object*) { openSalon(&salon_standin::PlayArea<salon_standin::kTiger>::scene); }
+void Level_Screen::CatAction(eng::Object*) { openSalon(&Cat_PlayArea::scene); }
+void Level_Screen::DonkeyAction(eng::Object*) { openSalon(&Donkey_PlayArea::scene); }
+void Level_Screen::FrogAction(eng::Object*) { openSalon(&Frog_PlayArea::scene); }
+void Level_Screen::MouseAction(eng::Object*) { openSalon(&Mouse_PlayArea::scene); }
+void Level_Screen::PandaAction(eng::Object*) { openSalon(&Panda_PlayArea::scene); }
+void Level_Screen::PigAction(eng::Object*) { openSalon(&Pig_PlayArea::scene); }
+void Level_Screen::SheepAction(eng::Object*) { openSalon(&Sheep_PlayArea::scene); }
+void Level_Screen::TigerAction(eng::Object*) { openSalon(&Tiger_PlayArea::scene); }
 
 void Level_Screen::BackAction(eng::Object*) {
     eng::SoundEngine::shared().playEffect(kClick);

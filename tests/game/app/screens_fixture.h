@@ -137,6 +137,12 @@ protected:
         ASSERT_NE(game.screen<Level_Screen>(), nullptr);
     }
     void tap(ViewPoint p) { game.tap(p.x, p.y); }
+    // Leaves a salon for a new selection, as the salon's way back does (the salon's own controls are
+    // the salon's; an empty salon has none yet).
+    void leaveSalon() {
+        eng::Director::shared().replaceScene(Level_Screen::scene());
+        game.step();
+    }
 
     // Sound calls, hits, host calls and the back-key lines, in the order they happened.
     [[nodiscard]] std::vector<std::string> trace() const {

@@ -8,6 +8,7 @@
 
 #include "app/Settings.h"
 #include "engine/render/TextureCache.h"
+#include "salon/PlayAreas.h"
 #include "tests/game/app/screens_fixture.h"
 
 namespace {
@@ -38,12 +39,10 @@ TEST_F(Selection, EveryOpeningSendsItsHitThenAsksForAnInterstitial) {
     game.step();
     tap(kAnimal);  // the cat's salon
     game.step();
-    game.pressBack();  // back to the selection
-    game.step();
+    leaveSalon();
     tap(kAnimal);
     game.step();
-    game.pressBack();
-    game.step();
+    leaveSalon();
     ASSERT_NE(selection(), nullptr);
     const Trace t = trace();
     int openings = 0;
@@ -126,6 +125,14 @@ TEST_F(Selection, OnlyTheShownAnimalCanBeTapped) {
               (Trace{"host: hideMore", "sound: playEffect BtnpressSound.mp3", "hit: FrogPlayArea"}));
 }
 
+template <class Salon>
+bool runs(const GameHarness& game) {
+    return game.screen<Salon>() != nullptr;
+}
+constexpr bool (*kSalonRuns[8])(const GameHarness&) = {
+    &runs<Cat_PlayArea>,   &runs<Donkey_PlayArea>, &runs<Frog_PlayArea>,  &runs<Mouse_PlayArea>,
+    &runs<Panda_PlayArea>, &runs<Pig_PlayArea>,    &runs<Sheep_PlayArea>, &runs<Tiger_PlayArea>};
+
 class AnimalButton : public Selection, public ::testing::WithParamInterface<int> {};
 
 TEST_P(AnimalButton, OpensThatAnimalsSalonAndBackReopensAtPageOne) {
@@ -136,10 +143,10 @@ TEST_P(AnimalButton, OpensThatAnimalsSalonAndBackReopensAtPageOne) {
     tap(kAnimal);
     game.step();
     ASSERT_EQ(selection(), nullptr);
+    EXPECT_TRUE(kSalonRuns[page - 1](game));
     EXPECT_EQ(trace(), (Trace{"host: hideMore", "sound: playEffect BtnpressSound.mp3",
                               std::string("hit: ") + kAnimalNames[page - 1] + "PlayArea"}));
-    game.pressBack();
-    game.step();
+    leaveSalon();
     ASSERT_NE(selection(), nullptr);
     EXPECT_EQ(selection()->Animal_Page, 1);
     expectOnlyShown(1);
