@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* kClick = "BtnpressSound.mp3";
 constexpr const char* kAnimals[Level_Screen::kAnimalCount] = {"Cat",   "Donkey", "Frog",  "Mouse",
-                                                               "Panda", "Pig",    "Sheep", "Tiger"};
+                                                              "Panda", "Pig",    "Sheep", "Tiger"};
 constexpr eng::Vec2 kHiddenPosition{10000.0f, 10000.0f};
 constexpr std::uint8_t kDimmed = 200;
 constexpr std::uint8_t kFull = 255;
@@ -39,7 +39,9 @@ std::string animalPicture(int index, int n) {
 Level_Screen::Level_Screen() = default;
 Level_Screen::~Level_Screen() = default;
 
-Level_Screen* Level_Screen::create() { return eng::createZeroed<Level_Screen>(); }
+Level_Screen* Level_Screen::create() {
+    return eng::createZeroed<Level_Screen>();
+}
 
 eng::Scene* Level_Screen::scene() {
     eng::Scene* s = eng::Scene::create();
@@ -99,23 +101,23 @@ bool Level_Screen::init() {
     Part_Sprite->setScale(Scale_X, Scale_Y);
     addChild(Part_Sprite, 0);
 
-    Next_Button = eng::MenuItemImage::create("Level_next.png", "Level_next.png", this,
-                                             menu_selector(Level_Screen::NextAction));
+    Next_Button =
+        eng::MenuItemImage::create("Level_next.png", "Level_next.png", this, menu_selector(Level_Screen::NextAction));
     Next_Button->setScale(Scale_X, Scale_Y);
     Next_Menu = eng::Menu::create(Next_Button, nullptr);
     Next_Menu->setPosition(design(640, 285));
     addChild(Next_Menu, 0);
 
-    Previous_Button = eng::MenuItemImage::create("Level_pre.png", "Level_pre.png", this,
-                                                 menu_selector(Level_Screen::PreviousAction));
+    Previous_Button =
+        eng::MenuItemImage::create("Level_pre.png", "Level_pre.png", this, menu_selector(Level_Screen::PreviousAction));
     Previous_Button->setScale(Scale_X, Scale_Y);
     Previous_Menu = eng::Menu::create(Previous_Button, nullptr);
     Previous_Menu->setPosition(design(130, 275));
     Previous_Menu->setOpacity(kDimmed);
     addChild(Previous_Menu, 0);
 
-    Back_Button = eng::MenuItemImage::create("Level_Back.png", "Level_Back.png", this,
-                                             menu_selector(Level_Screen::BackAction));
+    Back_Button =
+        eng::MenuItemImage::create("Level_Back.png", "Level_Back.png", this, menu_selector(Level_Screen::BackAction));
     Back_Button->setScale(Scale_X, Scale_Y);
     Back_Menu = eng::Menu::create(Back_Button, nullptr);
     Back_Menu->setPosition(design(70, 60));
@@ -191,14 +193,30 @@ void Level_Screen::openSalon(eng::Scene* (*salonScene)()) {
     eng::Director::shared().replaceScene(salonScene());
 }
 
-void Level_Screen::CatAction(eng::Object*) { openSalon(&Cat_PlayArea::scene); }
-void Level_Screen::DonkeyAction(eng::Object*) { openSalon(&Donkey_PlayArea::scene); }
-void Level_Screen::FrogAction(eng::Object*) { openSalon(&Frog_PlayArea::scene); }
-void Level_Screen::MouseAction(eng::Object*) { openSalon(&Mouse_PlayArea::scene); }
-void Level_Screen::PandaAction(eng::Object*) { openSalon(&Panda_PlayArea::scene); }
-void Level_Screen::PigAction(eng::Object*) { openSalon(&Pig_PlayArea::scene); }
-void Level_Screen::SheepAction(eng::Object*) { openSalon(&Sheep_PlayArea::scene); }
-void Level_Screen::TigerAction(eng::Object*) { openSalon(&Tiger_PlayArea::scene); }
+void Level_Screen::CatAction(eng::Object*) {
+    openSalon(&Cat_PlayArea::scene);
+}
+void Level_Screen::DonkeyAction(eng::Object*) {
+    openSalon(&Donkey_PlayArea::scene);
+}
+void Level_Screen::FrogAction(eng::Object*) {
+    openSalon(&Frog_PlayArea::scene);
+}
+void Level_Screen::MouseAction(eng::Object*) {
+    openSalon(&Mouse_PlayArea::scene);
+}
+void Level_Screen::PandaAction(eng::Object*) {
+    openSalon(&Panda_PlayArea::scene);
+}
+void Level_Screen::PigAction(eng::Object*) {
+    openSalon(&Pig_PlayArea::scene);
+}
+void Level_Screen::SheepAction(eng::Object*) {
+    openSalon(&Sheep_PlayArea::scene);
+}
+void Level_Screen::TigerAction(eng::Object*) {
+    openSalon(&Tiger_PlayArea::scene);
+}
 
 void Level_Screen::BackAction(eng::Object*) {
     eng::SoundEngine::shared().playEffect(kClick);
@@ -206,7 +224,9 @@ void Level_Screen::BackAction(eng::Object*) {
     eng::Director::shared().replaceScene(HelloWorld::scene());
 }
 
-void Level_Screen::keyBackClicked() { eng::Director::shared().replaceScene(HelloWorld::scene()); }
+void Level_Screen::keyBackClicked() {
+    eng::Director::shared().replaceScene(HelloWorld::scene());
+}
 
 void Level_Screen::SoundAction(eng::Object*) {
     if (sound_On_Off != 0) {
@@ -222,9 +242,13 @@ void Level_Screen::SoundAction(eng::Object*) {
     }
 }
 
-void Level_Screen::hideMore() { demoClass::QUBPromotion_HideMoreButton(); }
+void Level_Screen::hideMore() {
+    demoClass::QUBPromotion_HideMoreButton();
+}
 
-void Level_Screen::ScaleMyView(float) { applyBannerSqueeze(this); }
+void Level_Screen::ScaleMyView(float) {
+    applyBannerSqueeze(this);
+}
 
 bool Level_Screen::storeTouch(eng::TouchSet* touches) {
     eng::Touch* t = touches ? touches->anyObject() : nullptr;
@@ -234,9 +258,13 @@ bool Level_Screen::storeTouch(eng::TouchSet* touches) {
     return true;
 }
 
-void Level_Screen::ccTouchesBegan(eng::TouchSet* touches, eng::Event*) { storeTouch(touches); }
+void Level_Screen::ccTouchesBegan(eng::TouchSet* touches, eng::Event*) {
+    storeTouch(touches);
+}
 
-void Level_Screen::ccTouchesMoved(eng::TouchSet* touches, eng::Event*) { storeTouch(touches); }
+void Level_Screen::ccTouchesMoved(eng::TouchSet* touches, eng::Event*) {
+    storeTouch(touches);
+}
 
 void Level_Screen::ccTouchesEnded(eng::TouchSet* touches, eng::Event*) {
     if (!storeTouch(touches)) return;

@@ -2,7 +2,6 @@
 // going to a loopback server. Saves a frame of home and of the selection under the build tree, and
 // checks that nothing of the run is left alive afterwards.
 #include <gtest/gtest.h>
-
 #include <png.h>
 
 #include <chrono>

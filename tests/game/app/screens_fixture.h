@@ -108,8 +108,10 @@ protected:
         cache.registerPicture("Level_Back.png", flatImage(90, 70, 220, 220, 60));
         for (int i = 0; i < 8; ++i) {
             const auto shade = static_cast<std::uint8_t>(30 * i);
-            cache.registerPicture(std::string("Level_") + kAnimalNames[i] + "1.png", flatImage(300, 300, shade, 100, 200));
-            cache.registerPicture(std::string("Level_") + kAnimalNames[i] + "2.png", flatImage(300, 300, shade, 200, 100));
+            cache.registerPicture(std::string("Level_") + kAnimalNames[i] + "1.png",
+                                  flatImage(300, 300, shade, 100, 200));
+            cache.registerPicture(std::string("Level_") + kAnimalNames[i] + "2.png",
+                                  flatImage(300, 300, shade, 200, 100));
         }
         eng::SoundEngine::shared().setBackend(std::make_unique<TracingAudioBackend>());
         m_http = std::make_shared<TracingHttpTransport>();

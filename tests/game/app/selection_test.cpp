@@ -80,7 +80,7 @@ TEST_F(Selection, InitBuildsPageOneInItsDrawingOrder) {
 
 struct PageCase {
     int from;
-    bool next;     // Next, else Previous
+    bool next;  // Next, else Previous
     int to;
     bool click;
     int nextOpacity, previousOpacity;
@@ -247,7 +247,9 @@ struct ScreenCase {
     eng::Scene* (*scene)();
 };
 
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BothScreens : public ScreensTest, public ::testing::WithParamInterface<ScreenCase> {};
 
