@@ -42,7 +42,7 @@ protected:
         eng::HttpClient::shared().setTransport(nullptr);
         eng::TaskQueue::gameThread().clear();
         eng::AutoreleasePool::shared().drain();
-        AnalyticsSettings::reload();
+        AnalyticsSettings::set({});
         eng::Director::shared().setFrameSize(768, 1024);
     }
 

@@ -82,7 +82,7 @@ TEST(HeadlessRun, SplashToHomeToTheSelectionToASalonAndBack) {
         const auto until = std::chrono::steady_clock::now() + 10s;
         while (eng::HttpClient::shared().pendingCount() > 0 && std::chrono::steady_clock::now() < until) game.step();
         EXPECT_EQ(eng::HttpClient::shared().pendingCount(), 0u);
-        AnalyticsSettings::reload();
+        AnalyticsSettings::set({});
     }
     EXPECT_EQ(eng::Node::live(), 0);
     EXPECT_EQ(pngSize(folder + "home.png"), (std::pair<png_uint_32, png_uint_32>{768, 1024}));

@@ -121,7 +121,7 @@ protected:
     ~ScreensTest() override {
         // Unanswered hits hold their nodes; drop them before the harness ends the game.
         eng::HttpClient::shared().setTransport(nullptr);
-        AnalyticsSettings::reload();
+        AnalyticsSettings::set({});
     }
 
     // Boots on the splash and taps its play picture; home runs from the frame after.
