@@ -223,7 +223,7 @@ TEST_F(Selection, TheSoundTogglePlaysNoClick) {
 TEST_F(Selection, EveryTouchEventDropsUnusedTexturesAndTheEndLogsItsPoint) {
     openSelection();
     eng::TextureCache& cache = eng::TextureCache::shared();
-    cache.registerPicture("unused.png", flatImage(4, 4, 0, 0, 0));
+    GameHarness::registerPicture("unused.png", 4, 4, {0, 0, 0, 255});
     for (eng::TouchPhase phase : {eng::TouchPhase::Began, eng::TouchPhase::Moved, eng::TouchPhase::Ended}) {
         ASSERT_NE(cache.load("unused.png"), nullptr);
         game.clearLog();
