@@ -27,12 +27,13 @@ std::string trim(const std::string& s) {
     return s.substr(first, last - first + 1);
 }
 
-bool isAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool isAlnum(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 
 AnalyticsSettings validated(AnalyticsSettings s) {
     if (!s.endpoint.empty() && !isPlainHost(s.endpoint)) {
-        eng::log("GoogleAnalytics: endpoint \"%s\" is not a plain host[:port]; analytics is off",
-                 s.endpoint.c_str());
+        eng::log("GoogleAnalytics: endpoint \"%s\" is not a plain host[:port]; analytics is off", s.endpoint.c_str());
         s.endpoint.clear();
     }
     return s;
@@ -62,9 +63,13 @@ const AnalyticsSettings& AnalyticsSettings::current() {
     return *s;
 }
 
-void AnalyticsSettings::set(AnalyticsSettings settings) { inForce() = validated(std::move(settings)); }
+void AnalyticsSettings::set(AnalyticsSettings settings) {
+    inForce() = validated(std::move(settings));
+}
 
-void AnalyticsSettings::reload() { inForce().reset(); }
+void AnalyticsSettings::reload() {
+    inForce().reset();
+}
 
 AnalyticsSettings AnalyticsSettings::parse(const std::string& text) {
     AnalyticsSettings s;

@@ -11,7 +11,9 @@ namespace {
 
 constexpr const char* kAdKey = "isAdColonyAdAvailable";
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 void storeAdAvailable(bool available) {
     eng::UserDefault& settings = eng::UserDefault::shared();

@@ -21,7 +21,9 @@ constexpr const char* kClick = "BtnpressSound.mp3";
 HelloWorld::HelloWorld() = default;
 HelloWorld::~HelloWorld() = default;
 
-HelloWorld* HelloWorld::create() { return eng::createZeroed<HelloWorld>(); }
+HelloWorld* HelloWorld::create() {
+    return eng::createZeroed<HelloWorld>();
+}
 
 eng::Scene* HelloWorld::scene() {
     eng::Scene* s = eng::Scene::create();
@@ -52,6 +54,7 @@ bool HelloWorld::init() {
     Win_Size = eng::Director::shared().winSize();
     Scale_X = Win_Size.width / 768.0f;
     Scale_Y = Win_Size.height / 1024.0f;
+    I5_Height = 0.0f;  // no tall-phone picture set on this platform
     auto design = [this](float x, float y) { return eng::Vec2{Scale_X * x, Scale_Y * y}; };
 
     Bg_Sprite = eng::Sprite::create("Home_Bg1.png");
@@ -69,8 +72,8 @@ bool HelloWorld::init() {
     Bg_Sprite->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::DelayTime::create(2.0f), eng::Animate::create(flash), nullptr)));
 
-    Start_Button = eng::MenuItemImage::create("Home_start.png", "Home_start.png", this,
-                                              menu_selector(HelloWorld::StartAction));
+    Start_Button =
+        eng::MenuItemImage::create("Home_start.png", "Home_start.png", this, menu_selector(HelloWorld::StartAction));
     Start_Button->setScale(Scale_X, Scale_Y);
     Start_Menu = eng::Menu::create(Start_Button, nullptr);
     Start_Menu->setPosition(design(370, 480));
@@ -107,7 +110,9 @@ void HelloWorld::SoundAction(eng::Object*) {
     }
 }
 
-void HelloWorld::ScaleMyView(float) { applyBannerSqueeze(this); }
+void HelloWorld::ScaleMyView(float) {
+    applyBannerSqueeze(this);
+}
 
 bool HelloWorld::storeTouch(eng::TouchSet* touches) {
     eng::Touch* t = touches ? touches->anyObject() : nullptr;
@@ -116,9 +121,13 @@ bool HelloWorld::storeTouch(eng::TouchSet* touches) {
     return true;
 }
 
-void HelloWorld::ccTouchesBegan(eng::TouchSet* touches, eng::Event*) { storeTouch(touches); }
+void HelloWorld::ccTouchesBegan(eng::TouchSet* touches, eng::Event*) {
+    storeTouch(touches);
+}
 
-void HelloWorld::ccTouchesMoved(eng::TouchSet* touches, eng::Event*) { storeTouch(touches); }
+void HelloWorld::ccTouchesMoved(eng::TouchSet* touches, eng::Event*) {
+    storeTouch(touches);
+}
 
 void HelloWorld::ccTouchesEnded(eng::TouchSet* touches, eng::Event*) {
     if (!storeTouch(touches)) return;
@@ -126,4 +135,6 @@ void HelloWorld::ccTouchesEnded(eng::TouchSet* touches, eng::Event*) {
              static_cast<double>(Touch_Location.y));
 }
 
-void HelloWorld::keyBackClicked() { demoClass::getInstance(); }
+void HelloWorld::keyBackClicked() {
+    demoClass::getInstance();
+}

@@ -36,16 +36,16 @@ public:
     // Every frame: the banner squeeze.
     void ScaleMyView(float dt);
 
-    // Fields point into the scene graph (non-owning).
-    eng::Vec2 Touch_Location;
-    eng::Size Win_Size;
-    float Scale_X;
-    float Scale_Y;
-    eng::Sprite* Bg_Sprite;
-    eng::MenuItemImage* Sound_Button;
-    eng::MenuItemImage* Start_Button;
-    eng::Menu* Sound_Menu;
-    eng::Menu* Start_Menu;
+    // The screen's state; the node pointers point into the scene graph (non-owning).
+    eng::Vec2 Touch_Location{};
+    eng::Size Win_Size{};
+    float Scale_X{};
+    float Scale_Y{};
+    eng::Sprite* Bg_Sprite{};
+    eng::MenuItemImage* Sound_Button{};
+    eng::MenuItemImage* Start_Button{};
+    eng::Menu* Sound_Menu{};
+    eng::Menu* Start_Menu{};
 
 protected:
     HelloWorld();

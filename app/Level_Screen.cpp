@@ -7,7 +7,6 @@
 #include "app/BannerSqueeze.h"
 #include "app/GoogleAnalytics.h"
 #include "app/HelloWorld.h"
-#include "app/SalonScenes.h"
 #include "app/Settings.h"
 #include "app/demoClass.h"
 #include "engine/audio/SoundEngine.h"
@@ -17,12 +16,13 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "salon/PlayAreas.h"
 
 namespace {
 
 constexpr const char* kClick = "BtnpressSound.mp3";
 constexpr const char* kAnimals[Level_Screen::kAnimalCount] = {"Cat",   "Donkey", "Frog",  "Mouse",
-                                                               "Panda", "Pig",    "Sheep", "Tiger"};
+                                                              "Panda", "Pig",    "Sheep", "Tiger"};
 constexpr eng::Vec2 kHiddenPosition{10000.0f, 10000.0f};
 constexpr std::uint8_t kDimmed = 200;
 constexpr std::uint8_t kFull = 255;
@@ -39,7 +39,9 @@ std::string animalPicture(int index, int n) {
 Level_Screen::Level_Screen() = default;
 Level_Screen::~Level_Screen() = default;
 
-Level_Screen* Level_Screen::create() { return eng::createZeroed<Level_Screen>(); }
+Level_Screen* Level_Screen::create() {
+    return eng::createZeroed<Level_Screen>();
+}
 
 eng::Scene* Level_Screen::scene() {
     eng::Scene* s = eng::Scene::create();
@@ -66,6 +68,7 @@ bool Level_Screen::init() {
     Win_Size = eng::Director::shared().winSize();
     Scale_X = Win_Size.width / 768.0f;
     Scale_Y = Win_Size.height / 1024.0f;
+    I5_Height = 0.0f;  // no tall-phone picture set on this platform
 
     Bg_Sprite = eng::Sprite::create("Level_Bg.png");
     Bg_Sprite->setPosition(Win_Size.width / 2.0f, Win_Size.height / 2.0f);
@@ -98,23 +101,23 @@ bool Level_Screen::init() {
     Part_Sprite->setScale(Scale_X, Scale_Y);
     addChild(Part_Sprite, 0);
 
-    Next_Button = eng::MenuItemImage::create("Level_next.png", "Level_next.png", this,
-                                             menu_selector(Level_Screen::NextAction));
+    Next_Button =
+        eng::MenuItemImage::create("Level_next.png", "Level_next.png", this, menu_selector(Level_Screen::NextAction));
     Next_Button->setScale(Scale_X, Scale_Y);
     Next_Menu = eng::Menu::create(Next_Button, nullptr);
     Next_Menu->setPosition(design(640, 285));
     addChild(Next_Menu, 0);
 
-    Previous_Button = eng::MenuItemImage::create("Level_pre.png", "Level_pre.png", this,
-                                                 menu_selector(Level_Screen::PreviousAction));
+    Previous_Button =
+        eng::MenuItemImage::create("Level_pre.png", "Level_pre.png", this, menu_selector(Level_Screen::PreviousAction));
     Previous_Button->setScale(Scale_X, Scale_Y);
     Previous_Menu = eng::Menu::create(Previous_Button, nullptr);
     Previous_Menu->setPosition(design(130, 275));
     Previous_Menu->setOpacity(kDimmed);
     addChild(Previous_Menu, 0);
 
-    Back_Button = eng::MenuItemImage::create("Level_Back.png", "Level_Back.png", this,
-                                             menu_selector(Level_Screen::BackAction));
+    Back_Button =
+        eng::MenuItemImage::create("Level_Back.png", "Level_Back.png", this, menu_selector(Level_Screen::BackAction));
     Back_Button->setScale(Scale_X, Scale_Y);
     Back_Menu = eng::Menu::create(Back_Button, nullptr);
     Back_Menu->setPosition(design(70, 60));
@@ -190,14 +193,30 @@ void Level_Screen::openSalon(eng::Scene* (*salonScene)()) {
     eng::Director::shared().replaceScene(salonScene());
 }
 
-void Level_Screen::CatAction(eng::Object*) { openSalon(&Cat_PlayArea::scene); }
-void Level_Screen::DonkeyAction(eng::Object*) { openSalon(&Donkey_PlayArea::scene); }
-void Level_Screen::FrogAction(eng::Object*) { openSalon(&Frog_PlayArea::scene); }
-void Level_Screen::MouseAction(eng::Object*) { openSalon(&Mouse_PlayArea::scene); }
-void Level_Screen::PandaAction(eng::Object*) { openSalon(&Panda_PlayArea::scene); }
-void Level_Screen::PigAction(eng::Object*) { openSalon(&Pig_PlayArea::scene); }
-void Level_Screen::SheepAction(eng::Object*) { openSalon(&Sheep_PlayArea::scene); }
-void Level_Screen::TigerAction(eng::Object*) { openSalon(&Tiger_PlayArea::scene); }
+void Level_Screen::CatAction(eng::Object*) {
+    openSalon(&Cat_PlayArea::scene);
+}
+void Level_Screen::DonkeyAction(eng::Object*) {
+    openSalon(&Donkey_PlayArea::scene);
+}
+void Level_Screen::FrogAction(eng::Object*) {
+    openSalon(&Frog_PlayArea::scene);
+}
+void Level_Screen::MouseAction(eng::Object*) {
+    openSalon(&Mouse_PlayArea::scene);
+}
+void Level_Screen::PandaAction(eng::Object*) {
+    openSalon(&Panda_PlayArea::scene);
+}
+void Level_Screen::PigAction(eng::Object*) {
+    openSalon(&Pig_PlayArea::scene);
+}
+void Level_Screen::SheepAction(eng::Object*) {
+    openSalon(&Sheep_PlayArea::scene);
+}
+void Level_Screen::TigerAction(eng::Object*) {
+    openSalon(&Tiger_PlayArea::scene);
+}
 
 void Level_Screen::BackAction(eng::Object*) {
     eng::SoundEngine::shared().playEffect(kClick);
@@ -205,7 +224,9 @@ void Level_Screen::BackAction(eng::Object*) {
     eng::Director::shared().replaceScene(HelloWorld::scene());
 }
 
-void Level_Screen::keyBackClicked() { eng::Director::shared().replaceScene(HelloWorld::scene()); }
+void Level_Screen::keyBackClicked() {
+    eng::Director::shared().replaceScene(HelloWorld::scene());
+}
 
 void Level_Screen::SoundAction(eng::Object*) {
     if (sound_On_Off != 0) {
@@ -221,9 +242,13 @@ void Level_Screen::SoundAction(eng::Object*) {
     }
 }
 
-void Level_Screen::hideMore() { demoClass::QUBPromotion_HideMoreButton(); }
+void Level_Screen::hideMore() {
+    demoClass::QUBPromotion_HideMoreButton();
+}
 
-void Level_Screen::ScaleMyView(float) { applyBannerSqueeze(this); }
+void Level_Screen::ScaleMyView(float) {
+    applyBannerSqueeze(this);
+}
 
 bool Level_Screen::storeTouch(eng::TouchSet* touches) {
     eng::Touch* t = touches ? touches->anyObject() : nullptr;
@@ -233,9 +258,13 @@ bool Level_Screen::storeTouch(eng::TouchSet* touches) {
     return true;
 }
 
-void Level_Screen::ccTouchesBegan(eng::TouchSet* touches, eng::Event*) { storeTouch(touches); }
+void Level_Screen::ccTouchesBegan(eng::TouchSet* touches, eng::Event*) {
+    storeTouch(touches);
+}
 
-void Level_Screen::ccTouchesMoved(eng::TouchSet* touches, eng::Event*) { storeTouch(touches); }
+void Level_Screen::ccTouchesMoved(eng::TouchSet* touches, eng::Event*) {
+    storeTouch(touches);
+}
 
 void Level_Screen::ccTouchesEnded(eng::TouchSet* touches, eng::Event*) {
     if (!storeTouch(touches)) return;

@@ -57,26 +57,26 @@ public:
     // Every frame: the banner squeeze.
     void ScaleMyView(float dt);
 
-    // Fields point into the scene graph (non-owning).
-    eng::Vec2 Touch_Location;
-    eng::Size Win_Size;
-    float Scale_X;
-    float Scale_Y;
-    eng::Sprite* Bg_Sprite;
-    eng::Sprite* Title_Sprite;
-    eng::Sprite* Part_Sprite;
-    eng::MenuItemImage* Animal_Button[kAnimalCount];
-    eng::Menu* Animal_Menu[kAnimalCount];
-    bool Character_Frame_Flag;
-    eng::MenuItemImage* Back_Button;
-    eng::Menu* Back_Menu;
-    eng::MenuItemImage* Sound_Button;
-    eng::Menu* Sound_Menu;
-    eng::MenuItemImage* Next_Button;
-    eng::Menu* Next_Menu;
-    eng::MenuItemImage* Previous_Button;
-    eng::Menu* Previous_Menu;
-    int Animal_Page;
+    // The screen's state; the node pointers point into the scene graph (non-owning).
+    eng::Vec2 Touch_Location{};
+    eng::Size Win_Size{};
+    float Scale_X{};
+    float Scale_Y{};
+    eng::Sprite* Bg_Sprite{};
+    eng::Sprite* Title_Sprite{};
+    eng::Sprite* Part_Sprite{};
+    eng::MenuItemImage* Animal_Button[kAnimalCount]{};
+    eng::Menu* Animal_Menu[kAnimalCount]{};
+    bool Character_Frame_Flag{};
+    eng::MenuItemImage* Back_Button{};
+    eng::Menu* Back_Menu{};
+    eng::MenuItemImage* Sound_Button{};
+    eng::Menu* Sound_Menu{};
+    eng::MenuItemImage* Next_Button{};
+    eng::Menu* Next_Menu{};
+    eng::MenuItemImage* Previous_Button{};
+    eng::Menu* Previous_Menu{};
+    int Animal_Page{};
 
 protected:
     Level_Screen();

@@ -10,7 +10,9 @@
 SplashActivity::SplashActivity() = default;
 SplashActivity::~SplashActivity() = default;
 
-SplashActivity* SplashActivity::create() { return eng::createZeroed<SplashActivity>(); }
+SplashActivity* SplashActivity::create() {
+    return eng::createZeroed<SplashActivity>();
+}
 
 eng::Scene* SplashActivity::scene() {
     eng::Scene* scene = eng::Scene::create();
@@ -56,7 +58,9 @@ bool SplashActivity::init() {
     return true;
 }
 
-void SplashActivity::ScaleMyViewTopAds(float) { applyBannerSqueeze(this); }
+void SplashActivity::ScaleMyViewTopAds(float) {
+    applyBannerSqueeze(this);
+}
 
 bool SplashActivity::readTouch(eng::TouchSet* touches) {
     eng::Touch* touch = touches->anyObject();
@@ -69,15 +73,18 @@ bool SplashActivity::readTouch(eng::TouchSet* touches) {
     return true;
 }
 
-void SplashActivity::ccTouchesBegan(eng::TouchSet* touches, eng::Event*) { readTouch(touches); }
+void SplashActivity::ccTouchesBegan(eng::TouchSet* touches, eng::Event*) {
+    readTouch(touches);
+}
 
-void SplashActivity::ccTouchesMoved(eng::TouchSet* touches, eng::Event*) { readTouch(touches); }
+void SplashActivity::ccTouchesMoved(eng::TouchSet* touches, eng::Event*) {
+    readTouch(touches);
+}
 
 void SplashActivity::ccTouchesEnded(eng::TouchSet* touches, eng::Event*) {
     const bool located = readTouch(touches);
     // A square window has no play picture; any touch end opens home there, so a child is never stuck.
-    const bool opensHome =
-        Play_Sprite ? located && Play_Sprite->boundingBox().containsPoint(Touch_Location) : true;
+    const bool opensHome = Play_Sprite ? located && Play_Sprite->boundingBox().containsPoint(Touch_Location) : true;
     if (opensHome) {
         eng::Director::shared().replaceScene(homeScene());
         eng::log("method called");
@@ -86,4 +93,6 @@ void SplashActivity::ccTouchesEnded(eng::TouchSet* touches, eng::Event*) {
              static_cast<double>(Touch_Location.y));
 }
 
-void SplashActivity::keyBackClicked() { demoClass::getInstance(); }
+void SplashActivity::keyBackClicked() {
+    demoClass::getInstance();
+}

@@ -24,11 +24,17 @@ void callMainActivity(const char* method) {
 
 }  // namespace
 
-void demoClass::QUBPromotion_ShowMoreButton() { callMainActivity("showMore"); }
+void demoClass::QUBPromotion_ShowMoreButton() {
+    callMainActivity("showMore");
+}
 
-void demoClass::QUBPromotion_HideMoreButton() { callMainActivity("hideMore"); }
+void demoClass::QUBPromotion_HideMoreButton() {
+    callMainActivity("hideMore");
+}
 
-void demoClass::QUBPromotion_ShowHomeScreenPopup(bool on) { callMainActivity(on ? "mainScreenTrue" : "mainScreenFalse"); }
+void demoClass::QUBPromotion_ShowHomeScreenPopup(bool on) {
+    callMainActivity(on ? "mainScreenTrue" : "mainScreenFalse");
+}
 
 void demoClass::ShowFullScreenAd() {
     if (eng::Application* app = eng::Application::shared()) app->ShowFullScreenAd();

@@ -21,7 +21,9 @@ Application::~Application() {
     if (g_shared == this) g_shared = nullptr;
 }
 
-Application* Application::shared() { return g_shared; }
+Application* Application::shared() {
+    return g_shared;
+}
 
 bool Application::run() {
     if (m_launched) return true;
@@ -49,6 +51,8 @@ void Application::ShowFullScreenAd() {
     info.env->DeleteLocalRef(info.classID);
 }
 
-void Application::destroyShared() { delete g_shared; }
+void Application::destroyShared() {
+    delete g_shared;
+}
 
 }  // namespace eng

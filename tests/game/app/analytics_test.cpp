@@ -42,7 +42,7 @@ protected:
         eng::HttpClient::shared().setTransport(nullptr);
         eng::TaskQueue::gameThread().clear();
         eng::AutoreleasePool::shared().drain();
-        AnalyticsSettings::reload();
+        AnalyticsSettings::set({});
         eng::Director::shared().setFrameSize(768, 1024);
     }
 
@@ -92,8 +92,8 @@ TEST_F(Analytics, TheAnswerIsLoggedByStatusAndTheBodyGoesToStandardOutput) {
     struct Case {
         int status;
         std::string body;
-        bool success;         // "Success. Thank You"
-        std::string dump;     // what reaches standard output
+        bool success;      // "Success. Thank You"
+        std::string dump;  // what reaches standard output
     };
     const Case cases[] = {
         {200, "GIF89a", true, "Http Test, dump data: GIF89a\n"},

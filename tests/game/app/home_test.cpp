@@ -49,16 +49,15 @@ TEST_P(HomeOpening, SendsOneHitAfterTheMusicAndBeforeTheHostCalls) {
     EXPECT_EQ(home->Sound_Menu->getPosition(), (eng::Vec2{190, 60}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sound, HomeOpening,
-                         ::testing::Values(OpeningCase{1,
-                                                       {"sound: playMusic Jungle_River.mp3 loop",
-                                                        "sound: setMusicVolume 0.3", "hit: HelloWorld",
-                                                        "host: showMore", "host: mainScreenTrue"},
-                                                       "Home_soundon.png"},
-                                           OpeningCase{0,
-                                                       {"hit: HelloWorld", "host: showMore", "host: mainScreenTrue"},
-                                                       "Home_soundoff.png"}),
-                         [](const auto& info) { return info.param.sound ? "on" : "off"; });
+INSTANTIATE_TEST_SUITE_P(
+    Sound, HomeOpening,
+    ::testing::Values(OpeningCase{1,
+                                  {"sound: playMusic Jungle_River.mp3 loop", "sound: setMusicVolume 0.3",
+                                   "hit: HelloWorld", "host: showMore", "host: mainScreenTrue"},
+                                  "Home_soundon.png"},
+                      OpeningCase{
+                          0, {"hit: HelloWorld", "host: showMore", "host: mainScreenTrue"}, "Home_soundoff.png"}),
+    [](const auto& p) { return p.param.sound ? "on" : "off"; });
 
 TEST_F(Home, TheLayoutFollowsTheWindowSize) {
     game.boot(720, 1280);
@@ -126,17 +125,16 @@ TEST_P(HomeToggle, ClicksThenSetsTheVolumesWithoutTouchingTheMusic) {
     EXPECT_EQ(game.screen<HelloWorld>(), home);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sound, HomeToggle,
-    ::testing::Values(ToggleCase{1,
-                                 {"sound: playEffect BtnpressSound.mp3", "sound: setMusicVolume 0.0",
-                                  "sound: setEffectsVolume 0.0"},
-                                 "Home_soundoff.png"},
-                      ToggleCase{0,
-                                 {"sound: playEffect BtnpressSound.mp3", "sound: setMusicVolume 0.3",
-                                  "sound: setEffectsVolume 1.0"},
-                                 "Home_soundon.png"}),
-    [](const auto& info) { return info.param.soundBefore ? "on_to_off" : "off_to_on"; });
+INSTANTIATE_TEST_SUITE_P(Sound, HomeToggle,
+                         ::testing::Values(ToggleCase{1,
+                                                      {"sound: playEffect BtnpressSound.mp3",
+                                                       "sound: setMusicVolume 0.0", "sound: setEffectsVolume 0.0"},
+                                                      "Home_soundoff.png"},
+                                           ToggleCase{0,
+                                                      {"sound: playEffect BtnpressSound.mp3",
+                                                       "sound: setMusicVolume 0.3", "sound: setEffectsVolume 1.0"},
+                                                      "Home_soundon.png"}),
+                         [](const auto& p) { return p.param.soundBefore ? "on_to_off" : "off_to_on"; });
 
 TEST_F(Home, StartClicksThenOpensANewSelectionWhichSendsItsOwnHit) {
     openHome();
@@ -157,7 +155,7 @@ TEST_F(Home, TheBackKeyMakesTheHostCallBetweenItsTwoLinesAndHomeStays) {
     openHome();
     HelloWorld* home = game.screen<HelloWorld>();
     clearTrace();
-    game.backKey();
+    game.pressBack();
     game.step(2);
     EXPECT_EQ(trace(), (Trace{"Open Web View......", "host: getInstance", "Back Key Click"}));
     EXPECT_EQ(game.screen<HelloWorld>(), home);

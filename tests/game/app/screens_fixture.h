@@ -19,6 +19,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/RecordingHttpTransport.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
@@ -94,22 +95,23 @@ inline std::string pictureOf(const eng::Sprite* sprite) {
 class ScreensTest : public AppTest {
 protected:
     ScreensTest() {
-        eng::TextureCache& cache = eng::TextureCache::shared();
-        cache.registerPicture("Home_Bg1.png", flatImage(768, 1024, 90, 170, 220));
-        cache.registerPicture("Home_Bg2.png", flatImage(768, 1024, 250, 210, 90));
-        cache.registerPicture("Home_start.png", flatImage(220, 100, 240, 120, 40));
-        cache.registerPicture("Home_soundon.png", flatImage(80, 80, 40, 200, 60));
-        cache.registerPicture("Home_soundoff.png", flatImage(80, 80, 200, 40, 40));
-        cache.registerPicture("Level_Bg.png", flatImage(768, 1024, 120, 200, 140));
-        cache.registerPicture("Level_chooseanimal.png", flatImage(500, 90, 250, 250, 250));
-        cache.registerPicture("Level_part.png", flatImage(400, 60, 140, 90, 50));
-        cache.registerPicture("Level_next.png", flatImage(90, 90, 60, 60, 220));
-        cache.registerPicture("Level_pre.png", flatImage(90, 90, 60, 60, 220));
-        cache.registerPicture("Level_Back.png", flatImage(90, 70, 220, 220, 60));
+        GameHarness::registerPicture("Home_Bg1.png", 768, 1024, {90, 170, 220, 255});
+        GameHarness::registerPicture("Home_Bg2.png", 768, 1024, {250, 210, 90, 255});
+        GameHarness::registerPicture("Home_start.png", 220, 100, {240, 120, 40, 255});
+        GameHarness::registerPicture("Home_soundon.png", 80, 80, {40, 200, 60, 255});
+        GameHarness::registerPicture("Home_soundoff.png", 80, 80, {200, 40, 40, 255});
+        GameHarness::registerPicture("Level_Bg.png", 768, 1024, {120, 200, 140, 255});
+        GameHarness::registerPicture("Level_chooseanimal.png", 500, 90, {250, 250, 250, 255});
+        GameHarness::registerPicture("Level_part.png", 400, 60, {140, 90, 50, 255});
+        GameHarness::registerPicture("Level_next.png", 90, 90, {60, 60, 220, 255});
+        GameHarness::registerPicture("Level_pre.png", 90, 90, {60, 60, 220, 255});
+        GameHarness::registerPicture("Level_Back.png", 90, 70, {220, 220, 60, 255});
         for (int i = 0; i < 8; ++i) {
             const auto shade = static_cast<std::uint8_t>(30 * i);
-            cache.registerPicture(std::string("Level_") + kAnimalNames[i] + "1.png", flatImage(300, 300, shade, 100, 200));
-            cache.registerPicture(std::string("Level_") + kAnimalNames[i] + "2.png", flatImage(300, 300, shade, 200, 100));
+            GameHarness::registerPicture(std::string("Level_") + kAnimalNames[i] + "1.png", 300, 300,
+                                         {shade, 100, 200, 255});
+            GameHarness::registerPicture(std::string("Level_") + kAnimalNames[i] + "2.png", 300, 300,
+                                         {shade, 200, 100, 255});
         }
         eng::SoundEngine::shared().setBackend(std::make_unique<TracingAudioBackend>());
         m_http = std::make_shared<TracingHttpTransport>();
@@ -119,7 +121,7 @@ protected:
     ~ScreensTest() override {
         // Unanswered hits hold their nodes; drop them before the harness ends the game.
         eng::HttpClient::shared().setTransport(nullptr);
-        AnalyticsSettings::reload();
+        AnalyticsSettings::set({});
     }
 
     // Boots on the splash and taps its play picture; home runs from the frame after.
@@ -137,6 +139,12 @@ protected:
         ASSERT_NE(game.screen<Level_Screen>(), nullptr);
     }
     void tap(ViewPoint p) { game.tap(p.x, p.y); }
+    // Leaves a salon for a new selection, as the salon's way back does (the salon's own controls are
+    // the salon's; an empty salon has none yet).
+    void leaveSalon() {
+        eng::Director::shared().replaceScene(Level_Screen::scene());
+        game.step();
+    }
 
     // Sound calls, hits, host calls and the back-key lines, in the order they happened.
     [[nodiscard]] std::vector<std::string> trace() const {

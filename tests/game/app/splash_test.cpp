@@ -2,11 +2,15 @@
 // its log lines, and the back key.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "app/AndroidJNI.h"
 #include "app/SplashActivity.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "tests/game/app/AppFixture.h"
 
@@ -20,7 +24,9 @@ struct LayoutCase {
     eng::Vec2 scale;
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height;
+}
 
 class SplashLayout : public AppTest, public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -44,7 +50,8 @@ TEST_P(SplashLayout, PlacesThePicturesForTheWindowShape) {
     EXPECT_EQ(splash->getChildren()[1], splash->Play_Sprite);
     ASSERT_NE(splash->Splash_Sprite->getTexture(), nullptr);
     EXPECT_EQ(splash->Splash_Sprite->getTexture()->key(), c.splash);
-    EXPECT_EQ(splash->Splash_Sprite->getPosition(), (eng::Vec2{static_cast<float>(c.width) / 2, static_cast<float>(c.height) / 2}));
+    EXPECT_EQ(splash->Splash_Sprite->getPosition(),
+              (eng::Vec2{static_cast<float>(c.width) / 2, static_cast<float>(c.height) / 2}));
     EXPECT_EQ(splash->Play_Sprite->getTexture()->key(), "play_portrait.png");
     EXPECT_EQ(splash->Play_Sprite->getPosition(), c.play);
     for (eng::Sprite* sprite : {splash->Splash_Sprite, splash->Play_Sprite}) {
@@ -146,7 +153,7 @@ TEST_F(Splash, BackKeyCallsTheHostBetweenItsLogLinesAndStays) {
     SplashActivity* splash = game.screen<SplashActivity>();
     for (int press = 0; press < 2; ++press) {
         game.clearLog();
-        game.backKey();
+        game.pressBack();
         game.step();
         const int open = game.findLine("Open Web View......");
         const int click = game.findLine("Back Key Click");
@@ -165,6 +172,41 @@ TEST_F(Splash, FailedLayerInitGivesASceneWithoutALayer) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     EXPECT_NE(SplashActivity::create(), nullptr) << "only the failed init is refused";
+}
+
+}  // namespace
+
+namespace {
+
+// A headless run with the generated art: the frame is saved for a person to look at.
+TEST(SplashFrame, HeadlessRunDrawsTheSplashAndSavesTheFrame) {
+    for (const auto& [width, height] : {std::pair{768, 1024}, std::pair{1024, 768}}) {
+        GameHarness game;
+        game.boot(width, height);
+        SplashActivity* splash = game.screen<SplashActivity>();
+        ASSERT_NE(splash, nullptr);
+        ASSERT_NE(splash->Play_Sprite->getTexture(), nullptr) << "the generated play picture is missing";
+        std::filesystem::create_directories("screenshots");
+        const std::string path = "screenshots/splash_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+        ASSERT_TRUE(game.saveFrame(path));
+        const eng::Image saved = eng::Image::loadPng(path);
+        ASSERT_EQ(saved.width, width);
+        ASSERT_EQ(saved.height, height);
+        // The play picture's centre is drawn over the splash, and the splash covers the corner.
+        const eng::Vec2 play = splash->Play_Sprite->getPosition();
+        const auto at = [&](float x, float sceneY) {
+            const std::size_t i =
+                (static_cast<std::size_t>(height - 1 - static_cast<int>(sceneY)) * static_cast<std::size_t>(width) +
+                 static_cast<std::size_t>(x)) *
+                4;
+            return eng::Color4B{saved.rgba[i], saved.rgba[i + 1], saved.rgba[i + 2], saved.rgba[i + 3]};
+        };
+        const eng::Color4B centre = at(play.x, play.y);
+        const eng::Color4B corner = at(2, 2);
+        EXPECT_NE(centre.r + centre.g + centre.b, 0) << path;
+        EXPECT_NE(corner.r + corner.g + corner.b, 0) << path;
+        std::printf("splash frame saved: %s\n", path.c_str());
+    }
 }
 
 }  // namespace

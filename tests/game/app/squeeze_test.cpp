@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <climits>
 #include <ostream>
 #include <string>
@@ -23,7 +24,9 @@ struct SqueezeCase {
     float scale;       // the layer's y scale 0.5 s later
 };
 
-void PrintTo(const SqueezeCase& c, std::ostream* os) { *os << (c.text ? c.text : "null"); }
+void PrintTo(const SqueezeCase& c, std::ostream* os) {
+    *os << '"' << (c.text ? c.text : "(null)") << '"';
+}
 
 class Squeeze : public AppTest, public ::testing::WithParamInterface<SqueezeCase> {};
 
@@ -56,24 +59,39 @@ TEST_P(Squeeze, NoticeSetsPixelsAndTheNextFrameScalesAboutTheBottomMiddle) {
     game.step(2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Notices, Squeeze,
-    ::testing::Values(SqueezeCase{"90", 90, 89.0f, 0.89f}, SqueezeCase{"75", 75, 74.0f, 0.74f},
-                      SqueezeCase{"1", 1, 0.0f, 0.0f}, SqueezeCase{"0", 0, -1.0f, 0.01f},
-                      SqueezeCase{"abc", 0, -1.0f, 0.01f}, SqueezeCase{nullptr, 0, -1.0f, 0.01f},
-                      SqueezeCase{"201", 201, 200.0f, 2.0f}, SqueezeCase{"-50", -50, -51.0f, 0.51f},
-                      SqueezeCase{"  7x", 7, 6.0f, 0.06f},
-                      SqueezeCase{"99999999999", INT_MAX, 2147483646.0f, 21474836.48f},
-                      SqueezeCase{"-99999999999", INT_MIN, -2147483649.0f, 21474836.48f}));
+std::string caseName(const ::testing::TestParamInfo<SqueezeCase>& info) {
+    std::string name = "n" + std::to_string(info.index) + "_";
+    for (const char* p = info.param.text ? info.param.text : "null"; *p; ++p) name += std::isalnum(*p) ? *p : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Notices, Squeeze,
+                         ::testing::Values(SqueezeCase{"90", 90, 89.0f, 0.89f}, SqueezeCase{"75", 75, 74.0f, 0.74f},
+                                           SqueezeCase{"1", 1, 0.0f, 0.0f}, SqueezeCase{"0", 0, -1.0f, 0.01f},
+                                           SqueezeCase{"abc", 0, -1.0f, 0.01f}, SqueezeCase{nullptr, 0, -1.0f, 0.01f},
+                                           SqueezeCase{"201", 201, 200.0f, 2.0f},
+                                           SqueezeCase{"-50", -50, -51.0f, 0.51f}, SqueezeCase{"  7x", 7, 6.0f, 0.06f},
+                                           SqueezeCase{"99999999999", INT_MAX, 2147483646.0f, 21474836.48f},
+                                           SqueezeCase{"-99999999999", INT_MIN, -2147483649.0f, 21474836.48f}),
+                         caseName);
 
 TEST(SqueezeParse, ReadsLikeAtoiAndSaturates) {
     const struct {
         const char* text;
         int n;
-    } cases[] = {{"90", 90},      {"-50", -50},         {"abc", 0},          {"  7x", 7},
-                 {"\t\n+12", 12}, {"- 5", 0},           {"", 0},             {nullptr, 0},
-                 {"2147483647", INT_MAX}, {"2147483648", INT_MAX}, {"-2147483648", INT_MIN},
-                 {"-2147483649", INT_MIN}, {"000000000000000000000042", 42}};
+    } cases[] = {{"90", 90},
+                 {"-50", -50},
+                 {"abc", 0},
+                 {"  7x", 7},
+                 {"\t\n+12", 12},
+                 {"- 5", 0},
+                 {"", 0},
+                 {nullptr, 0},
+                 {"2147483647", INT_MAX},
+                 {"2147483648", INT_MAX},
+                 {"-2147483648", INT_MIN},
+                 {"-2147483649", INT_MIN},
+                 {"000000000000000000000042", 42}};
     for (const auto& c : cases) EXPECT_EQ(AndroidJNI::parseNumber(c.text), c.n) << (c.text ? c.text : "(null)");
 }
 
@@ -144,12 +162,16 @@ TEST_F(SqueezeOnce, NoticesFromAnotherThreadAreNeverLostNorOlderThanTheirFlag) {
 TEST_F(SqueezeOnce, NoticesFromAnotherThreadWhileFramesRun) {
     game.boot(768, 1024);
     SplashActivity* splash = game.screen<SplashActivity>();
-    std::atomic<bool> stop{false};
+    std::atomic<bool> done{false};
     std::thread host([&] {
-        for (int i = 0; !stop; ++i) AndroidJNI::ScaleMyView(i % 2 ? "90" : "60");
+        for (int i = 0; i < 5000; ++i) AndroidJNI::ScaleMyView(i % 2 ? "90" : "60");
+        done = true;
     });
-    game.step(300);
-    stop = true;
+    int frames = 0;
+    while (!done || frames < 10) {
+        game.step();
+        ++frames;
+    }
     host.join();
     AndroidJNI::ScaleMyView("75");
     game.advance(0.5f);

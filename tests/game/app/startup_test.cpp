@@ -78,7 +78,9 @@ struct LifeCycleCase {
     float effectsAfterResume;
 };
 
-void PrintTo(const LifeCycleCase& c, std::ostream* os) { *os << (c.sound ? "on" : "off"); }
+void PrintTo(const LifeCycleCase& c, std::ostream* os) {
+    *os << (c.sound ? "on" : "off");
+}
 
 class LifeCycle : public AppTest, public ::testing::WithParamInterface<LifeCycleCase> {};
 
