@@ -1,10 +1,5 @@
 #include "app/HomeScene.h"
 
-#include "engine/scene/Layer.h"
+#include "app/HelloWorld.h"
 
-// Until the home screen is built, home is a plain full-window layer.
-eng::Scene* homeScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (eng::Layer* layer = eng::Layer::create()) scene->addChild(layer, 0);
-    return scene;
-}
+eng::Scene* homeScene() { return HelloWorld::scene(); }

@@ -71,6 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 using Splash = AppTest;
 
+// The lines the splash itself writes (the home screen it opens logs its own).
+std::vector<std::string> splashLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+        if (l == "method called" || l.rfind("ccp(", 0) == 0) out.push_back(l);
+    return out;
+}
+
 // The play picture of a 768 x 1024 window is centred at scene (398, 236), view (398, 788).
 constexpr float kPlayX = 398.0f;
 constexpr float kPlayViewY = 788.0f;
@@ -85,7 +93,7 @@ TEST_F(Splash, TouchThatEndsOverPlayOpensHomeWhereverItBegan) {
     game.step();
     EXPECT_EQ(game.screen<SplashActivity>(), nullptr);
     ASSERT_NE(eng::Director::shared().getRunningScene(), nullptr);
-    EXPECT_EQ(game.logLines(), (std::vector<std::string>{"method called", "ccp(POSX*488,POSY*286)"}));
+    EXPECT_EQ(splashLines(game.logLines()), (std::vector<std::string>{"method called", "ccp(POSX*488,POSY*286)"}));
 }
 
 TEST_F(Splash, TouchThatBeganOverPlayAndEndsOutsideOnlyLogsItsEnd) {
@@ -118,7 +126,7 @@ TEST_F(Splash, SqueezedSplashOpensHomeWhereThePlayPictureIsDrawn) {
     game.tap(kPlayX, 1024.0f - 118.0f);
     game.step();
     EXPECT_EQ(game.screen<SplashActivity>(), nullptr);
-    EXPECT_EQ(game.logLines(), (std::vector<std::string>{"method called", "ccp(POSX*398,POSY*236)"}));
+    EXPECT_EQ(splashLines(game.logLines()), (std::vector<std::string>{"method called", "ccp(POSX*398,POSY*236)"}));
 }
 
 TEST_F(Splash, SplashSqueezedFlatHitsNothing) {
@@ -137,7 +145,7 @@ TEST_F(Splash, SquareWindowOpensHomeOnAnyTouchEnd) {
     game.tap(5.0f, 5.0f);
     game.step();
     EXPECT_EQ(game.screen<SplashActivity>(), nullptr);
-    EXPECT_EQ(game.logLines(), (std::vector<std::string>{"method called", "ccp(POSX* 5,POSY*595)"}));
+    EXPECT_EQ(splashLines(game.logLines()), (std::vector<std::string>{"method called", "ccp(POSX* 5,POSY*595)"}));
 }
 
 TEST_F(Splash, BackKeyCallsTheHostBetweenItsLogLinesAndStays) {

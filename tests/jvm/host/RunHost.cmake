@@ -3,6 +3,8 @@
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
 set(ENV{FURNELLE_DATA_DIR} ${DATA})
+# No analytics endpoint: the host test sends no hits.
+unset(ENV{FURNELLE_ANALYTICS_ENDPOINT})
 if(PRELOAD)
   # The JVM handles SIGSEGV itself, and LeakSanitizer would report the JVM's own allocations.
   set(ENV{LD_PRELOAD} ${PRELOAD})
