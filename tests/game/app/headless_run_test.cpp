@@ -43,6 +43,7 @@ TEST(HeadlessRun, SplashToHomeToTheSelectionToASalonAndBack) {
     test::LoopbackHttpServer server(200, "ok");
     const std::string folder = "screenshots/";
     std::filesystem::create_directories(folder);
+    const int objectsBefore = eng::Object::liveObjects();
     {
         GameHarness game;
         eng::HttpClient::shared().setTransport(nullptr);
@@ -85,6 +86,7 @@ TEST(HeadlessRun, SplashToHomeToTheSelectionToASalonAndBack) {
         AnalyticsSettings::set({});
     }
     EXPECT_EQ(eng::Node::live(), 0);
+    EXPECT_EQ(eng::Object::liveObjects(), objectsBefore);
     EXPECT_EQ(pngSize(folder + "home.png"), (std::pair<png_uint_32, png_uint_32>{768, 1024}));
     EXPECT_EQ(pngSize(folder + "selection.png"), (std::pair<png_uint_32, png_uint_32>{768, 1024}));
 }
