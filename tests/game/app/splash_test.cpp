@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/AndroidJNI.h"
+#include "app/HelloWorld.h"
 #include "app/SplashActivity.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
@@ -91,8 +92,7 @@ TEST_F(Splash, TouchThatEndsOverPlayOpensHomeWhereverItBegan) {
     game.touchUp(kPlayX + 90.0f, kPlayViewY - 50.0f);
     EXPECT_NE(eng::Director::shared().getPendingScene(), nullptr) << "replaced at the frame boundary";
     game.step();
-    EXPECT_EQ(game.screen<SplashActivity>(), nullptr);
-    ASSERT_NE(eng::Director::shared().getRunningScene(), nullptr);
+    EXPECT_NE(game.screen<HelloWorld>(), nullptr);
     EXPECT_EQ(splashLines(game.logLines()), (std::vector<std::string>{"method called", "ccp(POSX*488,POSY*286)"}));
 }
 
@@ -125,8 +125,13 @@ TEST_F(Splash, SqueezedSplashOpensHomeWhereThePlayPictureIsDrawn) {
     game.clearLog();
     game.tap(kPlayX, 1024.0f - 118.0f);
     game.step();
-    EXPECT_EQ(game.screen<SplashActivity>(), nullptr);
     EXPECT_EQ(splashLines(game.logLines()), (std::vector<std::string>{"method called", "ccp(POSX*398,POSY*236)"}));
+    // The notice squeezed the splash only: home opens at full height and stays so.
+    game.advance(1.0f);
+    HelloWorld* home = game.screen<HelloWorld>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->getScaleX(), 1.0f);
+    EXPECT_EQ(home->getScaleY(), 1.0f);
 }
 
 TEST_F(Splash, SplashSqueezedFlatHitsNothing) {
@@ -144,7 +149,7 @@ TEST_F(Splash, SquareWindowOpensHomeOnAnyTouchEnd) {
     game.clearLog();
     game.tap(5.0f, 5.0f);
     game.step();
-    EXPECT_EQ(game.screen<SplashActivity>(), nullptr);
+    EXPECT_NE(game.screen<HelloWorld>(), nullptr);
     EXPECT_EQ(splashLines(game.logLines()), (std::vector<std::string>{"method called", "ccp(POSX* 5,POSY*595)"}));
 }
 

@@ -105,7 +105,15 @@ public final class HostTest {
         touch(EngineRenderer.TOUCH_BEGAN, 50f, 50f);
         touch(EngineRenderer.TOUCH_ENDED, 398f, 1024f - 236f * 0.51f);
         steps(2);
-        check(!since(before).contains("hideMore"), "home asked to hide the button " + since(before));
+        check(since(before).equals(List.of("showMore", "mainScreenTrue")), "home calls " + since(before));
+
+        // Home's Start opens the selection, which asks for an interstitial first.
+        before = HostLog.calls();
+        touch(EngineRenderer.TOUCH_BEGAN, 370f, 1024f - 480f);
+        touch(EngineRenderer.TOUCH_ENDED, 370f, 1024f - 480f);
+        steps(2);
+        check(since(before).equals(List.of("showInterstitialAd", "showMore", "mainScreenFalse")),
+              "selection calls " + since(before));
 
         System.err.println("HOST calls " + Arrays.toString(HostLog.calls().toArray()));
         if (failures > 0) {
