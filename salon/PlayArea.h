@@ -45,6 +45,8 @@ public:
     // values and sends the salon's analytics hit. Fails only when the engine layer's init fails, and
     // then has done nothing.
     bool init() override;
+    // The device back key: stops every sound effect and opens a new animal selection.
+    void keyBackClicked() override;
 
     // The animal this salon is for.
     [[nodiscard]] const Animal_Profile& profile() const { return *m_profile; }
