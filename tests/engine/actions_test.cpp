@@ -269,6 +269,29 @@ TEST_F(ActionsTest, AnimateLeavesItsFrameOnStopOrRestoresWhenAsked) {
     EXPECT_EQ(shown(s), "c.png");
 }
 
+// A sprite that dies with a restoring animation still held (taken off without clean-up, or never added)
+// must not have its picture written back while half destroyed: every texture keeps its true count.
+TEST_F(ActionsTest, SpriteDyingWithARestoringAnimationLeavesTextureCountsRight) {
+    Texture* a = TextureCache::shared().load("a.png");
+    Texture* c = TextureCache::shared().load("c.png");
+    RefPtr<Animation> anim = Animation::createWithDelay(0.1f);
+    anim->addSpriteFrameWithFileName("a.png");
+    anim->setRestoreOriginalFrame(true);
+    for (bool added : {true, false}) {
+        Sprite* s = Sprite::create("c.png");
+        s->runAction(Animate::create(anim));
+        if (added) {
+            h.runningScene()->addChild(s);
+            h.step(2);
+            ASSERT_EQ(shown(s), "a.png");
+            s->removeFromParent(false);  // its actions stay with it
+        }
+        h.step();  // the sprite's last owner goes at the end of the frame
+        EXPECT_EQ(a->refCount(), 2) << "the cache and the animation, added " << added;
+        EXPECT_EQ(c->refCount(), 1) << "only the cache, added " << added;
+    }
+}
+
 TEST_F(ActionsTest, KeptActionRerunsFromItsStartAfterAStop) {
     Node* n = addNode();
     RefPtr<Action> pulse =
