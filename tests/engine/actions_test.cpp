@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Array.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -290,6 +291,19 @@ TEST_F(ActionsTest, SpriteDyingWithARestoringAnimationLeavesTextureCountsRight) 
         EXPECT_EQ(a->refCount(), 2) << "the cache and the animation, added " << added;
         EXPECT_EQ(c->refCount(), 1) << "only the cache, added " << added;
     }
+}
+
+TEST_F(ActionsTest, ContainersFromAnArraySkipWhatIsNotAnAction) {
+    Array* items = Array::createWithObjects(ScaleTo::create(0.2f, 2.0f), Node::create(), DelayTime::create(0.5f), nullptr);
+    h.clearLog();
+    Sequence* seq = Sequence::createWithArray(items);
+    Spawn* spawn = Spawn::createWithArray(items);
+    EXPECT_EQ(seq->memberCount(), 2u);
+    EXPECT_FLOAT_EQ(seq->getDuration(), 0.7f);
+    EXPECT_FLOAT_EQ(spawn->getDuration(), 0.5f);
+    EXPECT_EQ(h.logLines(), (std::vector<std::string>{"Sequence: skipping an array element that is not an action",
+                                                      "Spawn: skipping an array element that is not an action"}));
+    EXPECT_EQ(Sequence::createWithArray(nullptr)->memberCount(), 0u);
 }
 
 TEST_F(ActionsTest, KeptActionRerunsFromItsStartAfterAStop) {
