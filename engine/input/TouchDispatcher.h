@@ -47,6 +47,8 @@ private:
         bool targeted;
         bool swallows;
     };
+    // Applies c now, or after the delivery in progress.
+    void request(const Change& c);
     void apply(const Change& c);
     void insert(Handler h);
 
