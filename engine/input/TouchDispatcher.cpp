@@ -71,6 +71,11 @@ bool TouchDispatcher::isRegistered(const Layer* layer) const {
            std::any_of(m_standard.begin(), m_standard.end(), same);
 }
 
+bool TouchDispatcher::hasClaim(const Layer* layer, int id) const {
+    return std::any_of(m_targeted.begin(), m_targeted.end(),
+                       [&](const Handler& h) { return h.layer == layer && h.ids.count(id) > 0; });
+}
+
 void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touches) {
     assert(!m_dispatching && "nested touch delivery");
     if (touches.empty() || m_dispatching) return;
