@@ -294,7 +294,8 @@ TEST_F(ActionsTest, SpriteDyingWithARestoringAnimationLeavesTextureCountsRight) 
 }
 
 TEST_F(ActionsTest, ContainersFromAnArraySkipWhatIsNotAnAction) {
-    Array* items = Array::createWithObjects(ScaleTo::create(0.2f, 2.0f), Node::create(), DelayTime::create(0.5f), nullptr);
+    Array* items =
+        Array::createWithObjects(ScaleTo::create(0.2f, 2.0f), Node::create(), DelayTime::create(0.5f), nullptr);
     h.clearLog();
     Sequence* seq = Sequence::createWithArray(items);
     Spawn* spawn = Spawn::createWithArray(items);
