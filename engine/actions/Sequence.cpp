@@ -1,7 +1,6 @@
 #include "engine/actions/Sequence.h"
 
-#include "engine/base/Array.h"
-#include "engine/base/Log.h"
+#include "engine/actions/ActionList.h"
 
 namespace eng {
 
@@ -20,25 +19,13 @@ Sequence* Sequence::create(Action* first, ...) {
 }
 
 Sequence* Sequence::createWithList(Action* first, std::va_list rest) {
-    std::vector<RefPtr<Action>> members;
-    for (Action* a = first; a; a = va_arg(rest, Action*)) members.emplace_back(a);
-    auto* s = new Sequence(std::move(members));
+    auto* s = new Sequence(actionsFromList(first, rest));
     s->autorelease();
     return s;
 }
 
 Sequence* Sequence::createWithArray(const Array* items) {
-    std::vector<RefPtr<Action>> members;
-    if (items) {
-        for (Object* o : *items) {
-            if (auto* a = dynamic_cast<Action*>(o)) {
-                members.emplace_back(a);
-            } else {
-                log("Sequence: skipping an array element that is not an action");
-            }
-        }
-    }
-    auto* s = new Sequence(std::move(members));
+    auto* s = new Sequence(actionsFromArray(items, "Sequence"));
     s->autorelease();
     return s;
 }

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/Array.h"
-#include "engine/base/Log.h"
+#include "engine/actions/ActionList.h"
 
 namespace eng {
 
@@ -25,25 +24,13 @@ Spawn* Spawn::create(Action* first, ...) {
 }
 
 Spawn* Spawn::createWithList(Action* first, std::va_list rest) {
-    std::vector<RefPtr<Action>> members;
-    for (Action* a = first; a; a = va_arg(rest, Action*)) members.emplace_back(a);
-    auto* s = new Spawn(std::move(members));
+    auto* s = new Spawn(actionsFromList(first, rest));
     s->autorelease();
     return s;
 }
 
 Spawn* Spawn::createWithArray(const Array* items) {
-    std::vector<RefPtr<Action>> members;
-    if (items) {
-        for (Object* o : *items) {
-            if (auto* a = dynamic_cast<Action*>(o)) {
-                members.emplace_back(a);
-            } else {
-                log("Spawn: skipping an array element that is not an action");
-            }
-        }
-    }
-    auto* s = new Spawn(std::move(members));
+    auto* s = new Spawn(actionsFromArray(items, "Spawn"));
     s->autorelease();
     return s;
 }

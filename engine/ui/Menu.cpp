@@ -72,6 +72,8 @@ MenuItem* Menu::itemForTouch(Vec2 scenePoint) const {
 }
 
 bool Menu::ccTouchBegan(Touch* touch, Event*) {
+    // A claim the dispatcher dropped (touch switched off and on while held) ends and never comes back.
+    if (m_touchId && !TouchDispatcher::shared().hasClaim(this, *m_touchId)) releaseTouch();
     if (m_touchId || !acceptsTouches()) return false;
     MenuItem* item = itemForTouch(touch->getLocation());
     if (!item) return false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Array.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -267,6 +268,43 @@ TEST_F(ActionsTest, AnimateLeavesItsFrameOnStopOrRestoresWhenAsked) {
     s->runAction(Animate::create(anim));
     h.step(12);
     EXPECT_EQ(shown(s), "c.png");
+}
+
+// A sprite that dies with a restoring animation still held (taken off without clean-up, or never added)
+// must not have its picture written back while half destroyed: every texture keeps its true count.
+TEST_F(ActionsTest, SpriteDyingWithARestoringAnimationLeavesTextureCountsRight) {
+    Texture* a = TextureCache::shared().load("a.png");
+    Texture* c = TextureCache::shared().load("c.png");
+    RefPtr<Animation> anim = Animation::createWithDelay(0.1f);
+    anim->addSpriteFrameWithFileName("a.png");
+    anim->setRestoreOriginalFrame(true);
+    for (bool added : {true, false}) {
+        Sprite* s = Sprite::create("c.png");
+        s->runAction(Animate::create(anim));
+        if (added) {
+            h.runningScene()->addChild(s);
+            h.step(2);
+            ASSERT_EQ(shown(s), "a.png");
+            s->removeFromParent(false);  // its actions stay with it
+        }
+        h.step();  // the sprite's last owner goes at the end of the frame
+        EXPECT_EQ(a->refCount(), 2) << "the cache and the animation, added " << added;
+        EXPECT_EQ(c->refCount(), 1) << "only the cache, added " << added;
+    }
+}
+
+TEST_F(ActionsTest, ContainersFromAnArraySkipWhatIsNotAnAction) {
+    Array* items =
+        Array::createWithObjects(ScaleTo::create(0.2f, 2.0f), Node::create(), DelayTime::create(0.5f), nullptr);
+    h.clearLog();
+    Sequence* seq = Sequence::createWithArray(items);
+    Spawn* spawn = Spawn::createWithArray(items);
+    EXPECT_EQ(seq->memberCount(), 2u);
+    EXPECT_FLOAT_EQ(seq->getDuration(), 0.7f);
+    EXPECT_FLOAT_EQ(spawn->getDuration(), 0.5f);
+    EXPECT_EQ(h.logLines(), (std::vector<std::string>{"Sequence: skipping an array element that is not an action",
+                                                      "Spawn: skipping an array element that is not an action"}));
+    EXPECT_EQ(Sequence::createWithArray(nullptr)->memberCount(), 0u);
 }
 
 TEST_F(ActionsTest, KeptActionRerunsFromItsStartAfterAStop) {

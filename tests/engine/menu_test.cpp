@@ -190,6 +190,29 @@ TEST_F(MenuTest, OneTouchAtATime) {
     EXPECT_EQ(presses(), 1);
 }
 
+TEST_F(MenuTest, ClaimDroppedWithTheRegistrationLeavesTheMenuUsable) {
+    // The touch switch goes off and on while a finger holds the item: that finger's claim is gone, so its
+    // lift fires nothing, and the next tap is taken as usual.
+    downAt({384, 512});
+    screen->menu->setTouchEnabled(false);
+    screen->menu->setTouchEnabled(true);
+    upAt({384, 512});
+    EXPECT_EQ(presses(), 0);
+    tapAt({384, 512});
+    EXPECT_EQ(presses(), 1);
+
+    // Leaving the scene drops the claim silently and unpresses the item; the lift reaches nobody.
+    downAt({384, 512});
+    RefPtr<MenuItemImage> item = screen->item;
+    Scene* next = Scene::create();
+    h.runScene(next);
+    EXPECT_FALSE(item->isSelected());
+    EXPECT_TRUE(item->getNormalImage()->isVisible());
+    journal.clear();
+    upAt({384, 512});
+    EXPECT_TRUE(journal.empty());
+}
+
 // Counts its item's presses.
 class Counter : public Object {
 public:
