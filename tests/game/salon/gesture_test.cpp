@@ -132,6 +132,26 @@ TEST_F(Gesture, TapsWithinTheWaitAreCountedOut) {
     touch({300, 500}, {300, 500}, 10);
     settle();
     EXPECT_EQ(layer->gestures(), (Events{"double 220,524", "tap 300,524"}));
+
+    // A swipe or a long tap inside the wait is not counted: the wait ends with one tap at the latest end.
+    struct Between {
+        const char* what;
+        eng::Vec2 from, to;
+        int ms;
+        Events gestures;
+    };
+    const Between between[] = {
+        {"a swipe", {100, 500}, {300, 500}, 100, {"swipe 0 200 2", "tap 300,524"}},
+        {"a long tap", {300, 500}, {300, 500}, 2000, {"long 300,524", "tap 300,524"}},
+    };
+    for (const Between& b : between) {
+        SCOPED_TRACE(b.what);
+        layer->events.clear();
+        touch({400, 500}, {400, 500}, 10);
+        touch(b.from, b.to, b.ms);  // the clock runs on while only a few frames pass
+        settle();
+        EXPECT_EQ(layer->gestures(), b.gestures);
+    }
 }
 
 TEST_F(Gesture, TheWaitEndingDuringANewTouchReadsThatTouchsMovedFlag) {
