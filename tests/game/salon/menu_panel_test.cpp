@@ -7,6 +7,8 @@
 
 #include "engine/base/Array.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItemImage.h"
 #include "salon/MenuPanel.h"
@@ -94,6 +96,19 @@ TEST(MenuPanel, CreatorsTakeTheItemsUpToTheFirstNull) {
         EXPECT_EQ(c.panel->getChildren().size(), c.items);
         EXPECT_EQ(c.panel->getTouchPriority(), -128);  // set by the menu's init, not used to register
     }
+
+    // A failing menu initialisation gives null from every creator, and the half-made panel is gone.
+    h.step();
+    const int nodes = eng::Node::live();
+    const auto failing = [](auto make) {
+        eng::Layer::failNextInits(1);
+        return make();
+    };
+    EXPECT_EQ(failing([&] { return MenuPanel::create(item(), nullptr); }), nullptr);
+    EXPECT_EQ(failing([] { return MenuPanel::create(); }), nullptr);
+    EXPECT_EQ(failing([] { return MenuPanel::createWithArray(nullptr); }), nullptr);
+    h.step();
+    EXPECT_EQ(eng::Node::live(), nodes);
 }
 
 }  // namespace
