@@ -2,6 +2,7 @@
 // names, effect cycles and the picture names formed from them.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,14 @@ TEST(AnimalProfile, PictureNamesKeepEachAnimalsStemsAndCase) {
     EXPECT_EQ(headCropPicture(animalProfile(Animal::Donkey)), "donkey_head_crop.png");
     EXPECT_EQ(neckPicture(animalProfile(Animal::Cat)), "cat_neck.png");
     EXPECT_EQ(headCropPicture(animalProfile(Animal::Cat)), "cat_head_crop.png");
+}
+
+TEST(AnimalProfile, TheFrogCarriesItsWholeStrandLayout) {
+    const eng::Vec2 roots[] = {{331, 670}, {345, 653}, {365, 659}, {385, 658}, {406, 656}, {427, 654},
+                               {446, 667}, {364, 638}, {383, 639}, {406, 637}, {384, 622}};
+    const Animal_Profile& frog = animalProfile(Animal::Frog);
+    ASSERT_EQ(frog.Hair_Points.size(), std::size(roots));
+    for (std::size_t i = 0; i < std::size(roots); ++i) EXPECT_EQ(frog.Hair_Points[i], roots[i]) << "strand " << i;
 }
 
 // Presses of the effects button from the start index 3, one state further each, wrapping to 0.
