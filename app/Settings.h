@@ -25,5 +25,5 @@ void postBannerSqueeze(float pixels);
 // The flag is cleared before the value is read, so a notice that arrives meanwhile stays pending.
 [[nodiscard]] bool takeBannerSqueeze(float& pixels);
 
-// Puts the settings back to their launch values (called by the launch handler).
+// Puts the settings back to their launch values (a test harness starting a fresh game).
 void resetSettings();

@@ -67,8 +67,7 @@ TEST(HeadlessRun, SplashToHomeToTheSelectionToASalonAndBack) {
         game.tap(384, 1024 - 565);  // the donkey's salon
         game.step(30);
         EXPECT_NE(game.screen<Donkey_PlayArea>(), nullptr);
-        // Back to the selection the way the salon's way back goes (the empty salon has no controls yet).
-        eng::Director::shared().replaceScene(Level_Screen::scene());
+        game.pressBack();  // the salon's way back to a new selection
         game.step();
         ASSERT_NE(game.screen<Level_Screen>(), nullptr);
         game.tap(70, 1024 - 60);  // Back

@@ -139,10 +139,9 @@ protected:
         ASSERT_NE(game.screen<Level_Screen>(), nullptr);
     }
     void tap(ViewPoint p) { game.tap(p.x, p.y); }
-    // Leaves a salon for a new selection, as the salon's way back does (the salon's own controls are
-    // the salon's; an empty salon has none yet).
+    // Leaves the running salon by the device back key; the new selection runs from the frame after.
     void leaveSalon() {
-        eng::Director::shared().replaceScene(Level_Screen::scene());
+        game.pressBack();
         game.step();
     }
 

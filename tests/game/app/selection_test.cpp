@@ -86,6 +86,10 @@ struct PageCase {
     int nextOpacity, previousOpacity;
 };
 
+void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << (c.next ? "Next" : "Previous") << " from page " << c.from;
+}
+
 class Paging : public Selection, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(Paging, ArrowsMoveOnePageWithinOneToEight) {
@@ -102,6 +106,10 @@ TEST_P(Paging, ArrowsMoveOnePageWithinOneToEight) {
     EXPECT_EQ(selection()->Next_Menu->getOpacity(), c.nextOpacity);
     EXPECT_EQ(selection()->Previous_Menu->getOpacity(), c.previousOpacity);
     expectOnlyShown(c.to);
+    // A dimmed arrow stays enabled: at the limit its press still reaches the action, which does nothing.
+    for (eng::Menu* menu : {selection()->Next_Menu, selection()->Previous_Menu}) EXPECT_TRUE(menu->isEnabled());
+    for (eng::MenuItemImage* item : {selection()->Next_Button, selection()->Previous_Button})
+        EXPECT_TRUE(item->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, Paging,
@@ -218,6 +226,24 @@ TEST_F(Selection, TheSoundTogglePlaysNoClick) {
     tap(kSound);
     EXPECT_EQ(trace(), (Trace{"sound: setMusicVolume 0.3", "sound: setEffectsVolume 1.0"}));
     EXPECT_EQ(sound_On_Off, 1);
+}
+
+TEST_F(Selection, MutedInASalonTheSelectionOpensWithItsSoundOffPictureAndTheMusicStaysSilent) {
+    openSelection();
+    tap(kAnimal);
+    game.step();
+    ASSERT_EQ(selection(), nullptr);
+    sound_On_Off = 0;  // as the salon's sound button leaves it
+    clearTrace();
+    leaveSalon();
+    Level_Screen* s = selection();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(pictureOf(s->Sound_Button->getNormalImage()), "Home_soundoff.png");
+    EXPECT_EQ(pictureOf(s->Sound_Button->getSelectedImage()), "Home_soundoff.png");
+    for (const std::string& line : trace()) {
+        EXPECT_EQ(line.find("playMusic"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Volume"), std::string::npos) << line;
+    }
 }
 
 TEST_F(Selection, EveryTouchEventDropsUnusedTexturesAndTheEndLogsItsPoint) {
