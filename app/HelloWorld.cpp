@@ -26,9 +26,7 @@ HelloWorld* HelloWorld::create() {
 }
 
 eng::Scene* HelloWorld::scene() {
-    eng::Scene* s = eng::Scene::create();
-    if (HelloWorld* layer = create()) s->addChild(layer, 0);
-    return s;
+    return eng::Scene::createWithLayer(create());
 }
 
 bool HelloWorld::init() {

@@ -44,9 +44,7 @@ Level_Screen* Level_Screen::create() {
 }
 
 eng::Scene* Level_Screen::scene() {
-    eng::Scene* s = eng::Scene::create();
-    if (Level_Screen* layer = create()) s->addChild(layer, 0);
-    return s;
+    return eng::Scene::createWithLayer(create());
 }
 
 bool Level_Screen::init() {

@@ -15,9 +15,7 @@ SplashActivity* SplashActivity::create() {
 }
 
 eng::Scene* SplashActivity::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (SplashActivity* layer = create()) scene->addChild(layer, 0);
-    return scene;
+    return eng::Scene::createWithLayer(create());
 }
 
 bool SplashActivity::init() {

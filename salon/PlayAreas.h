@@ -15,11 +15,7 @@ public:
     // A new, initialised salon (autoreleased), zero-filled before construction; null when init fails.
     static Self* create() { return eng::createZeroed<Self>(); }
     // A new scene holding a new salon as its only child (z 0); empty when the salon's init failed.
-    static eng::Scene* scene() {
-        eng::Scene* s = eng::Scene::create();
-        if (Self* layer = create()) s->addChild(layer, 0);
-        return s;
-    }
+    static eng::Scene* scene() { return eng::Scene::createWithLayer(create()); }
 
 protected:
     PlayArea_Of() : PlayArea(animalProfile(A)) { bindStrands(m_strands); }
