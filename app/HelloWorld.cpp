@@ -1,8 +1,11 @@
 #include "app/HelloWorld.h"
 
+#include <tuple>
+
 #include "app/BannerSqueeze.h"
 #include "app/GoogleAnalytics.h"
 #include "app/Level_Screen.h"
+#include "app/PictureButton.h"
 #include "app/Settings.h"
 #include "app/demoClass.h"
 #include "engine/actions/Actions.h"
@@ -70,19 +73,13 @@ bool HelloWorld::init() {
     Bg_Sprite->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::DelayTime::create(2.0f), eng::Animate::create(flash), nullptr)));
 
-    Start_Button =
-        eng::MenuItemImage::create("Home_start.png", "Home_start.png", this, menu_selector(HelloWorld::StartAction));
-    Start_Button->setScale(Scale_X, Scale_Y);
-    Start_Menu = eng::Menu::create(Start_Button, nullptr);
-    Start_Menu->setPosition(design(370, 480));
-    addChild(Start_Menu, 0);
+    std::tie(Start_Button, Start_Menu) = addPictureButton(this, "Home_start.png", this,
+                                                          menu_selector(HelloWorld::StartAction), Scale_X, Scale_Y,
+                                                          design(370, 480));
 
     const char* soundPicture = sound_On_Off == 1 ? "Home_soundon.png" : "Home_soundoff.png";
-    Sound_Button = eng::MenuItemImage::create(soundPicture, soundPicture, this, menu_selector(HelloWorld::SoundAction));
-    Sound_Button->setScale(Scale_X, Scale_Y);
-    Sound_Menu = eng::Menu::create(Sound_Button, nullptr);
-    Sound_Menu->setPosition(design(190, 60));
-    addChild(Sound_Menu, 0);
+    std::tie(Sound_Button, Sound_Menu) = addPictureButton(this, soundPicture, this, menu_selector(HelloWorld::SoundAction),
+                                                          Scale_X, Scale_Y, design(190, 60));
 
     schedule(schedule_selector(HelloWorld::ScaleMyView));
     return true;

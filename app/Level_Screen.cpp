@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <tuple>
 
 #include "app/BannerSqueeze.h"
 #include "app/GoogleAnalytics.h"
 #include "app/HelloWorld.h"
+#include "app/PictureButton.h"
 #include "app/Settings.h"
 #include "app/demoClass.h"
 #include "engine/audio/SoundEngine.h"
@@ -85,11 +87,8 @@ bool Level_Screen::init() {
         menu_selector(Level_Screen::SheepAction), menu_selector(Level_Screen::TigerAction)};
     for (int i = 0; i < kAnimalCount; ++i) {
         const std::string picture = animalPicture(i, 1);
-        Animal_Button[i] = eng::MenuItemImage::create(picture, picture, this, animalActions[i]);
-        Animal_Button[i]->setScale(Scale_X, Scale_Y);
-        Animal_Menu[i] = eng::Menu::create(Animal_Button[i], nullptr);
-        Animal_Menu[i]->setPosition(design(384, 565));
-        addChild(Animal_Menu[i], 0);
+        std::tie(Animal_Button[i], Animal_Menu[i]) =
+            addPictureButton(this, picture, this, animalActions[i], Scale_X, Scale_Y, design(384, 565));
     }
     HideMenu();
     Animal_Menu[0]->setPosition(design(384, 565));
@@ -99,35 +98,23 @@ bool Level_Screen::init() {
     Part_Sprite->setScale(Scale_X, Scale_Y);
     addChild(Part_Sprite, 0);
 
-    Next_Button =
-        eng::MenuItemImage::create("Level_next.png", "Level_next.png", this, menu_selector(Level_Screen::NextAction));
-    Next_Button->setScale(Scale_X, Scale_Y);
-    Next_Menu = eng::Menu::create(Next_Button, nullptr);
-    Next_Menu->setPosition(design(640, 285));
-    addChild(Next_Menu, 0);
+    std::tie(Next_Button, Next_Menu) = addPictureButton(this, "Level_next.png", this,
+                                                        menu_selector(Level_Screen::NextAction), Scale_X, Scale_Y,
+                                                        design(640, 285));
 
-    Previous_Button =
-        eng::MenuItemImage::create("Level_pre.png", "Level_pre.png", this, menu_selector(Level_Screen::PreviousAction));
-    Previous_Button->setScale(Scale_X, Scale_Y);
-    Previous_Menu = eng::Menu::create(Previous_Button, nullptr);
-    Previous_Menu->setPosition(design(130, 275));
+    std::tie(Previous_Button, Previous_Menu) = addPictureButton(this, "Level_pre.png", this,
+                                                                menu_selector(Level_Screen::PreviousAction), Scale_X,
+                                                                Scale_Y, design(130, 275));
     Previous_Menu->setOpacity(kDimmed);
-    addChild(Previous_Menu, 0);
 
-    Back_Button =
-        eng::MenuItemImage::create("Level_Back.png", "Level_Back.png", this, menu_selector(Level_Screen::BackAction));
-    Back_Button->setScale(Scale_X, Scale_Y);
-    Back_Menu = eng::Menu::create(Back_Button, nullptr);
-    Back_Menu->setPosition(design(70, 60));
-    addChild(Back_Menu, 0);
+    std::tie(Back_Button, Back_Menu) = addPictureButton(this, "Level_Back.png", this,
+                                                        menu_selector(Level_Screen::BackAction), Scale_X, Scale_Y,
+                                                        design(70, 60));
 
     const char* soundPicture = sound_On_Off == 1 ? "Home_soundon.png" : "Home_soundoff.png";
-    Sound_Button =
-        eng::MenuItemImage::create(soundPicture, soundPicture, this, menu_selector(Level_Screen::SoundAction));
-    Sound_Button->setScale(Scale_X, Scale_Y);
-    Sound_Menu = eng::Menu::create(Sound_Button, nullptr);
-    Sound_Menu->setPosition(design(190, 60));
-    addChild(Sound_Menu, 0);
+    std::tie(Sound_Button, Sound_Menu) = addPictureButton(this, soundPicture, this,
+                                                          menu_selector(Level_Screen::SoundAction), Scale_X, Scale_Y,
+                                                          design(190, 60));
 
     Character_Animation();
     schedule(schedule_selector(Level_Screen::Character_Animation), 1.0f);
