@@ -20,10 +20,10 @@ LogSink& currentSink() {
 }  // namespace
 
 void logv(const char* format, std::va_list args) {
-    char buffer[kMaxLine];
+    char buffer[kMaxLine + 1];  // room for the terminating NUL, so a line keeps all of its 4096 bytes
     const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
     if (n < 0) return;
-    std::size_t len = static_cast<std::size_t>(n) < sizeof buffer ? static_cast<std::size_t>(n) : sizeof buffer - 1;
+    std::size_t len = static_cast<std::size_t>(n) < kMaxLine ? static_cast<std::size_t>(n) : kMaxLine;
     while (len > 0 && buffer[len - 1] == '\n') --len;
     std::lock_guard lock(logMutex());
     if (currentSink()) {

@@ -28,31 +28,22 @@ TouchDispatcher& TouchDispatcher::shared() {
 
 void TouchDispatcher::addStandardDelegate(Layer* layer, int priority) {
     assert(layer && "addStandardDelegate of null");
-    Change c{true, layer, priority, false, false};
-    if (m_dispatching) {
-        layer->retain();
-        m_pending.push_back(c);
-    } else {
-        apply(c);
-    }
+    request(Change{true, layer, priority, false, false});
 }
 
 void TouchDispatcher::addTargetedDelegate(Layer* layer, int priority, bool swallows) {
     assert(layer && "addTargetedDelegate of null");
-    Change c{true, layer, priority, true, swallows};
-    if (m_dispatching) {
-        layer->retain();
-        m_pending.push_back(c);
-    } else {
-        apply(c);
-    }
+    request(Change{true, layer, priority, true, swallows});
 }
 
 void TouchDispatcher::removeDelegate(Layer* layer) {
     if (!layer) return;
-    Change c{false, layer, 0, false, false};
+    request(Change{false, layer, 0, false, false});
+}
+
+void TouchDispatcher::request(const Change& c) {
     if (m_dispatching) {
-        layer->retain();
+        c.layer->retain();  // kept until the change applies after the delivery
         m_pending.push_back(c);
     } else {
         apply(c);
@@ -78,6 +69,11 @@ bool TouchDispatcher::isRegistered(const Layer* layer) const {
     auto same = [&](const Handler& h) { return h.layer == layer; };
     return std::any_of(m_targeted.begin(), m_targeted.end(), same) ||
            std::any_of(m_standard.begin(), m_standard.end(), same);
+}
+
+bool TouchDispatcher::hasClaim(const Layer* layer, int id) const {
+    return std::any_of(m_targeted.begin(), m_targeted.end(),
+                       [&](const Handler& h) { return h.layer == layer && h.ids.count(id) > 0; });
 }
 
 void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touches) {

@@ -24,6 +24,8 @@ public:
     // Unregisters layer (its claims are dropped silently); no-op when not registered.
     void removeDelegate(Layer* layer);
     [[nodiscard]] bool isRegistered(const Layer* layer) const;
+    // True while the single-touch handler layer holds its claim on touch id (unregistering drops claims).
+    [[nodiscard]] bool hasClaim(const Layer* layer, int id) const;
     [[nodiscard]] bool isDispatching() const { return m_dispatching; }
 
     // One delivery of touches (any order) in phase; empty sets are never delivered.
@@ -47,6 +49,8 @@ private:
         bool targeted;
         bool swallows;
     };
+    // Applies c now, or after the delivery in progress.
+    void request(const Change& c);
     void apply(const Change& c);
     void insert(Handler h);
 

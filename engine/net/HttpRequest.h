@@ -15,8 +15,9 @@ namespace eng {
 // The response callback (SEL_HttpResponse) gets sender = the target when it is a node (else null) and
 // data = the HttpResponse*.
 
-class HttpRequest : public Object {
+class HttpRequest : public Object, private LiveCounter<HttpRequest> {
 public:
+    using LiveCounter<HttpRequest>::live;
     enum class Type { Get, Post };
 
     // A new GET request with one owner (the caller); see also create().

@@ -32,6 +32,7 @@ const NumberKey kFloatKeys[] = {
     {"duration", &ParticleConfig::duration},
     {"particleLifespan", &ParticleConfig::life},
     {"particleLifespanVariance", &ParticleConfig::lifeVar},
+    {"emissionRate", &ParticleConfig::rate},
     {"angle", &ParticleConfig::angle},
     {"angleVariance", &ParticleConfig::angleVar},
     {"speed", &ParticleConfig::speed},
@@ -162,6 +163,7 @@ std::optional<ParticleConfig> ParticleConfig::parse(const std::string& xml, cons
         else if (name == "blendFuncDestination") c.blendDestination = toCount(*v, 0xFFFF);
     }
     c.life = std::max(c.life, 0.0f);
+    c.rate = std::max(c.rate, 0.0f);
     if (unreadable > 0) {
         log("Particles: %s: %d unreadable value(s) read as 0, first under %s", nameForLog.c_str(), unreadable,
             firstUnreadable.c_str());

@@ -18,6 +18,7 @@ struct ParticleConfig {
     int emitterType = 0;           // 0 gravity mode (the only one drawn); radius keys are read as data
     int positionType = 0;          // 0 free: particles stay where they were emitted when the node moves
     float life = 0.0f, lifeVar = 0.0f;                // seconds, >= 0
+    float rate = 0.0f;                                // emissionRate key, particles per second; 0: none given
     float angle = 0.0f, angleVar = 0.0f;              // degrees counter-clockwise from +x
     float speed = 0.0f, speedVar = 0.0f;              // points per second
     Vec2 gravity;                                     // points per second squared
@@ -33,8 +34,11 @@ struct ParticleConfig {
     int blendSource = 770, blendDestination = 771;  // GL numbers; destination 1 means additive
     std::string textureFileName;
 
-    // Particles per second: maxParticles / life, 0 when life is 0.
-    [[nodiscard]] float emissionRate() const { return life > 0.0f ? static_cast<float>(maxParticles) / life : 0.0f; }
+    // Particles per second: the file's emissionRate when it gives one, else maxParticles / life (0 when life is 0).
+    [[nodiscard]] float emissionRate() const {
+        if (rate > 0.0f) return rate;
+        return life > 0.0f ? static_cast<float>(maxParticles) / life : 0.0f;
+    }
     [[nodiscard]] bool additive() const { return blendDestination == 1; }
 
     // Reads a description file (a full path). Missing keys read as 0, NaN and infinities as 0, counts and

@@ -7,17 +7,13 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
+#include "engine/render/PixelMath.h"
 #include "engine/scene/Scheduler.h"
 
 namespace eng {
 
 namespace {
 std::uint64_t g_nextArrival = 1;
-
-// a * b / 255, rounded.
-std::uint8_t mul255(std::uint8_t a, std::uint8_t b) {
-    return static_cast<std::uint8_t>((static_cast<unsigned>(a) * b + 127u) / 255u);
-}
 
 // Holds a retained copy of a child list, so callbacks may change the original while it is walked.
 struct ChildSnapshot {

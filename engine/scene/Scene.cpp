@@ -16,6 +16,12 @@ Scene* Scene::create() {
     return s;
 }
 
+Scene* Scene::createWithLayer(Node* layer) {
+    Scene* s = create();
+    if (s && layer) s->addChild(layer, 0);
+    return s;
+}
+
 bool Scene::init() {
     if (!Node::init()) return false;
     ignoreAnchorPointForPosition(true);

@@ -9,6 +9,8 @@ class Scene : public Node {
 public:
     // An empty scene (autoreleased).
     static Scene* create();
+    // A new scene holding layer as its child at z 0; an empty scene when layer is null (its create failed).
+    static Scene* createWithLayer(Node* layer);
     bool init() override;
 
 protected:

@@ -1,5 +1,6 @@
 #include "engine/scene/Sprite.h"
 
+#include "engine/actions/ActionManager.h"
 #include "engine/render/TextureCache.h"
 
 namespace eng {
@@ -7,6 +8,9 @@ namespace eng {
 Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
 Sprite::~Sprite() {
+    // Its actions end while it is still a whole sprite: an animation that restores its picture on stop
+    // would otherwise write into a half-destroyed one (~Node removes them too late for that).
+    ActionManager::shared().removeAllActionsFromTarget(this);
     if (m_texture) m_texture->release();
 }
 

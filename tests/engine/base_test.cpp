@@ -118,7 +118,14 @@ TEST(Log, SinkGetsTheBareLine) {
     std::vector<std::string> lines;
     eng::LogSink old = eng::setLogSink([&](std::string_view l) { lines.emplace_back(l); });
     eng::log("value %d, tag = %s", 7, "x");
+    // Lines are cut at 4 KB: one of exactly 4096 bytes passes whole, a longer one keeps its first 4096.
+    const std::string full(4096, 'a');
+    const std::string longer = std::string(4096, 'b') + "tail";
+    eng::log("%s", full.c_str());
+    eng::log("%s", longer.c_str());
     eng::setLogSink(std::move(old));
-    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "value 7, tag = x");
+    EXPECT_EQ(lines[1], full);
+    EXPECT_EQ(lines[2], longer.substr(0, 4096));
 }

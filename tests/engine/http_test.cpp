@@ -207,6 +207,7 @@ TEST_F(Http, ShutdownDropsPendingRequestsUncalledAndReleasesTheirTargets) {
     test::LoopbackHttpServer server(200, "late");
     server.setDelay(5s);
     const int before = Receiver::live();
+    const int requestsBefore = eng::HttpRequest::live();
     Receiver* inFlight = Receiver::create();
     Receiver* queued = Receiver::create();
     get(server.url("/slow"), inFlight);
@@ -218,6 +219,7 @@ TEST_F(Http, ShutdownDropsPendingRequestsUncalledAndReleasesTheirTargets) {
     eng::HttpClient::shared().shutdown();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
     EXPECT_EQ(Receiver::live(), before);  // released, never called
+    EXPECT_EQ(eng::HttpRequest::live(), requestsBefore);
     eng::TaskQueue::gameThread().runPending();
     EXPECT_EQ(server.requestLines().size(), 1u);
 }

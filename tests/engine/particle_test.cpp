@@ -111,6 +111,15 @@ TEST_F(ParticleTest, DescriptionFileLoadsAndEmitsOnSchedule) {
     EXPECT_EQ(most, 30u);
     EXPECT_GE(least, 29u);
 
+    // A file that gives its emission rate is taken at its word: 6 a second, a tenth per frame.
+    eng::ParticleSystem* rated = eng::ParticleSystem::createFromFile(
+        write("rated.plist", plist({{"emissionRate", "<real>6</real>"}})));
+    EXPECT_FLOAT_EQ(rated->emissionRate(), 6.0f);
+    scene->addChild(rated);
+    steps(60);
+    EXPECT_EQ(rated->particleCount(), 6u);
+    rated->removeFromParent();
+
     const eng::DrawList list = draws();
     ASSERT_EQ(list.size(), ps->particleCount());
     // Draws squares of the particle size in the particle colour; the newest sits just above the emitter

@@ -95,4 +95,25 @@ TEST_F(RenderTextureTest, SizesAreClampedAndDrawingNeedsBegin) {
     target->visit(nullptr);
     target->end();
     EXPECT_EQ(target->canvas().pixel(2, 2), (eng::Color4B{255, 0, 0, 255}));
+    s->setPosition(0, 0);
+    target->begin();  // keeps what the first drawing left
+    target->visit(s);
+    target->end();
+    EXPECT_EQ(target->canvas().pixel(2, 2), (eng::Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(target->canvas().pixel(0, 3), (eng::Color4B{255, 0, 0, 255}));
+}
+
+TEST_F(RenderTextureTest, VisitedNodeTakesItsAncestorsOpacityAndTint) {
+    // A white pixel inside a half-transparent, blue-free parent draws in the target as it does on screen.
+    eng::RefPtr<eng::Node> parent = eng::Node::create();
+    parent->setOpacity(128);
+    parent->setColor({255, 255, 0});
+    eng::Sprite* white = eng::Sprite::create("white1x1.png");
+    white->setPosition(0.5f, 0.5f);
+    parent->addChild(white);
+    eng::RefPtr<eng::RenderTexture> target = eng::RenderTexture::create(1, 1);
+    target->begin();
+    target->visit(white);
+    target->end();
+    EXPECT_EQ(target->canvas().pixel(0, 0), (eng::Color4B{128, 128, 0, 128}));
 }

@@ -132,14 +132,22 @@ TEST_F(NodeTest, ChildWithAParentIsRefusedAndLogged) {
     EXPECT_EQ(lines.size(), 1u);
 }
 
-// Records enter and exit calls into a shared journal.
+// Records enter and exit calls into a shared journal; with lifecycle also clean-up and destruction.
 class Journal : public Node {
 public:
-    static Journal* create(std::vector<std::string>* log, std::string name) {
+    static Journal* create(std::vector<std::string>* log, std::string name, bool lifecycle = false) {
         auto* j = new Journal();
         j->m_log = log;
         j->m_name = std::move(name);
+        j->m_lifecycle = lifecycle;
         return static_cast<Journal*>(j->autorelease());
+    }
+    ~Journal() override {
+        if (m_lifecycle) m_log->push_back("free " + m_name);
+    }
+    void cleanup() override {
+        if (m_lifecycle) m_log->push_back("cleanup " + m_name);
+        Node::cleanup();
     }
     void onEnter() override {
         m_log->push_back("enter " + m_name);
@@ -153,6 +161,7 @@ public:
 private:
     std::vector<std::string>* m_log = nullptr;
     std::string m_name;
+    bool m_lifecycle = false;
 };
 
 TEST_F(NodeTest, EnterAndExitRunInPreOrderAndFollowTheRunningScene) {
@@ -173,6 +182,30 @@ TEST_F(NodeTest, EnterAndExitRunInPreOrderAndFollowTheRunningScene) {
     EXPECT_FALSE(late->isRunning());
     EXPECT_EQ(log, (std::vector<std::string>{"enter root", "enter a", "enter b", "enter late", "exit root", "exit a",
                                              "exit late", "exit b"}));
+}
+
+TEST_F(NodeTest, ReplacementExitsAndCleansTheOldTreeEntersTheNewInPreOrderThenFreesTheOld) {
+    std::vector<std::string> log;
+    Scene* first = Scene::create();
+    Journal* old = Journal::create(&log, "old", true);
+    old->addChild(Journal::create(&log, "old child", true));
+    first->addChild(old);
+    Director::shared().runWithScene(first);
+    steps(1);
+    Scene* second = Scene::create();
+    Journal* top = Journal::create(&log, "new", true);
+    top->addChild(Journal::create(&log, "new front", true), 1);
+    top->addChild(Journal::create(&log, "new back", true), -1);
+    second->addChild(top);
+    second->addChild(Journal::create(&log, "new sibling", true));
+    log.clear();
+    Director::shared().replaceScene(second);
+    EXPECT_TRUE(log.empty()) << "nothing happens inside the call";
+    steps(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"exit old", "exit old child", "cleanup old", "cleanup old child",
+                                             "enter new", "enter new back", "enter new front", "enter new sibling",
+                                             "free old", "free old child"}));
+    Director::shared().reset();  // the new tree dies while the journal still exists
 }
 
 // Helper textures come from the render side; draw-list tests only need distinct addresses.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/actions/CallFunc.h"
 #include "engine/scene/Scheduler.h"
 #include "scene_fixture.h"
 
@@ -101,6 +102,48 @@ TEST_F(TimingTest, TimerUnschedulingOrRemovingItselfStopsAtOnce) {
     EXPECT_EQ(a->frames.size(), 1u);
     EXPECT_EQ(scene->getChildrenCount(), 1u);
     EXPECT_EQ(Scheduler::shared().count(), 0u);
+}
+
+// Schedules its timers from a touch (frame phase 1) or from a call-back action (phase 3).
+class TouchTicker : public Layer {
+public:
+    static TouchTicker* create() {
+        auto* t = new TouchTicker();
+        t->init();
+        t->setTouchEnabled(true);
+        return static_cast<TouchTicker*>(t->autorelease());
+    }
+    void ccTouchesBegan(TouchSet*, Event*) override { startTimers(); }
+    void ccTouchesEnded(TouchSet*, Event*) override { unschedule(schedule_selector(TouchTicker::everyFrame)); }
+    void startTimers() {
+        started = Director::shared().frameCount();
+        schedule(schedule_selector(TouchTicker::everyFrame));
+        schedule(schedule_selector(TouchTicker::tapWait), 0.25f, 0, 0.0f);
+    }
+    void everyFrame(float) { frames.push_back(Director::shared().frameCount() - started + 1); }
+    void tapWait(float) { waits.push_back(Director::shared().frameCount() - started + 1); }
+    std::uint64_t started = 0;
+    std::vector<std::uint64_t> frames, waits;  // counted from the scheduling frame as 1
+};
+
+TEST_F(TimingTest, TimersScheduledInPhaseOneCountFromThatFrameAndLaterOnesFromTheNext) {
+    Scene* scene = runScene();
+    TouchTicker* t = TouchTicker::create();
+    scene->addChild(t);
+    Director::shared().queueTouches(TouchPhase::Began, {{1, 10, 10}});
+    steps(4);
+    Director::shared().queueTouches(TouchPhase::Ended, {{1, 10, 10}});  // delivered in frame 5, before its timers
+    steps(20);
+    EXPECT_EQ(t->frames, (std::vector<std::uint64_t>{1, 2, 3, 4}));
+    EXPECT_EQ(t->waits, (std::vector<std::uint64_t>{15}));
+
+    TouchTicker* late = TouchTicker::create();
+    scene->addChild(late);
+    late->runAction(CallFunc::create(late, callfunc_selector(TouchTicker::startTimers)));
+    steps(20);
+    ASSERT_FALSE(late->frames.empty());
+    EXPECT_EQ(late->frames.front(), 2u) << "scheduled in phase 3: first counted in the next frame";
+    EXPECT_EQ(late->waits, (std::vector<std::uint64_t>{16}));
 }
 
 TEST_F(TimingTest, ActionEndsOnExactFrameWithProgressOne) {

@@ -1,0 +1,79 @@
+#include "app/AppDelegate.h"
+
+#include "app/Settings.h"
+#include "app/SplashActivity.h"
+#include "engine/audio/SoundEngine.h"
+#include "engine/host/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/DrawingView.h"
+
+int sound_On_Off = 1;
+std::atomic<bool> IsScaleWithAnimation{false};
+std::atomic<float> ScalePixels{100.0f};
+float I5_Height = 0.0f;
+
+void postBannerSqueeze(float pixels) {
+    ScalePixels.store(pixels, std::memory_order_relaxed);
+    IsScaleWithAnimation.store(true, std::memory_order_release);
+}
+
+bool takeBannerSqueeze(float& pixels) {
+    // The common case, nothing pending, is one load of one byte.
+    if (!IsScaleWithAnimation.load(std::memory_order_relaxed)) return false;
+    if (!IsScaleWithAnimation.exchange(false, std::memory_order_acq_rel)) return false;
+    pixels = ScalePixels.load(std::memory_order_relaxed);
+    return true;
+}
+
+void resetSettings() {
+    sound_On_Off = 1;
+    IsScaleWithAnimation.store(false);
+    ScalePixels.store(100.0f);
+    I5_Height = 0.0f;
+}
+
+AppDelegate::AppDelegate() = default;
+AppDelegate::~AppDelegate() = default;
+
+bool AppDelegate::applicationLaunched() {
+    eng::Director& director = eng::Director::shared();
+    director.setProjection2D();
+    eng::DrawingView::shared().attachToDirector();
+    director.setDisplayStats(false);
+    director.setAnimationInterval(1.0 / 60);
+    director.runWithScene(SplashActivity::scene());
+    return true;
+}
+
+void AppDelegate::applicationEnteredBackground() {
+    eng::Director::shared().stopAnimation();
+    eng::SoundEngine::shared().setBackgroundMusicVolume(0.0f);
+    eng::SoundEngine::shared().setEffectsVolume(0.0f);
+}
+
+void AppDelegate::applicationEnteringForeground() {
+    eng::Director::shared().startAnimation();
+    eng::SoundEngine::shared().resumeAllEffects();
+    if (sound_On_Off == 1) {
+        eng::SoundEngine::shared().setBackgroundMusicVolume(0.3f);
+        eng::SoundEngine::shared().setEffectsVolume(1.0f);
+    }
+}
+
+void startRenderer(int width, int height) {
+    eng::DrawingView& view = eng::DrawingView::shared();
+    if (!view.isAttached()) {
+        view.setFrameSize(static_cast<float>(width), static_cast<float>(height));
+        // The delegate registers itself as the shared application and lives as long as the process.
+        if (!eng::Application::shared()) new AppDelegate();
+        eng::Application::shared()->run();
+        return;
+    }
+    // The host re-created its surface: restore drawing state only; the running screen goes on.
+    eng::Director& director = eng::Director::shared();
+    director.invalidateStateCache();
+    director.reloadDefaultShaders();
+    director.reinitPrimitives();
+    eng::NotificationCenter::shared().post("event_come_to_foreground", nullptr);
+    director.setDefaultValues();
+}

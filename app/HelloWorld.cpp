@@ -1,0 +1,135 @@
+#include "app/HelloWorld.h"
+
+#include <tuple>
+
+#include "app/BannerSqueeze.h"
+#include "app/GoogleAnalytics.h"
+#include "app/Level_Screen.h"
+#include "app/PictureButton.h"
+#include "app/Settings.h"
+#include "app/demoClass.h"
+#include "engine/actions/Actions.h"
+#include "engine/actions/Animation.h"
+#include "engine/audio/SoundEngine.h"
+#include "engine/base/Log.h"
+#include "engine/base/ZeroedCreate.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
+
+namespace {
+constexpr const char* kClick = "BtnpressSound.mp3";
+}
+
+HelloWorld::HelloWorld() = default;
+HelloWorld::~HelloWorld() = default;
+
+HelloWorld* HelloWorld::create() {
+    return eng::createZeroed<HelloWorld>();
+}
+
+eng::Scene* HelloWorld::scene() {
+    return eng::Scene::createWithLayer(create());
+}
+
+bool HelloWorld::init() {
+    if (!eng::Layer::init()) return false;
+    setKeypadEnabled(true);
+
+    if (sound_On_Off == 1) {
+        eng::SoundEngine::shared().playBackgroundMusic("Jungle_River.mp3", true);
+        eng::SoundEngine::shared().setBackgroundMusicVolume(0.3f);
+    }
+
+    GoogleAnalytics* analytics = GoogleAnalytics::create();
+    if (analytics) {
+        addChild(analytics, 0);
+        analytics->call_google_analytics("HelloWorld");
+    }
+
+    demoClass::QUBPromotion_ShowMoreButton();
+    demoClass::QUBPromotion_ShowHomeScreenPopup(true);
+
+    setTouchEnabled(true);
+
+    Win_Size = eng::Director::shared().winSize();
+    Scale_X = Win_Size.width / 768.0f;
+    Scale_Y = Win_Size.height / 1024.0f;
+    I5_Height = 0.0f;  // no tall-phone picture set on this platform
+    auto design = [this](float x, float y) { return eng::Vec2{Scale_X * x, Scale_Y * y}; };
+
+    Bg_Sprite = eng::Sprite::create("Home_Bg1.png");
+    Bg_Sprite->setPosition(design(384, 512));
+    Bg_Sprite->setScale(Scale_X, Scale_Y);
+    addChild(Bg_Sprite, 0);
+
+    // Bg1 for 2.0 s, then Bg2, Bg1, Bg2 at 0.3 s each, the last one left showing; forever.
+    eng::Animation* flash = eng::Animation::create();
+    flash->addSpriteFrameWithFileName("Home_Bg2.png");
+    flash->addSpriteFrameWithFileName("Home_Bg1.png");
+    flash->addSpriteFrameWithFileName("Home_Bg2.png");
+    flash->setDelayPerUnit(0.3f);
+    flash->setRestoreOriginalFrame(false);
+    Bg_Sprite->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::DelayTime::create(2.0f), eng::Animate::create(flash), nullptr)));
+
+    std::tie(Start_Button, Start_Menu) = addPictureButton(this, "Home_start.png", this,
+                                                          menu_selector(HelloWorld::StartAction), Scale_X, Scale_Y,
+                                                          design(370, 480));
+
+    const char* soundPicture = sound_On_Off == 1 ? "Home_soundon.png" : "Home_soundoff.png";
+    std::tie(Sound_Button, Sound_Menu) = addPictureButton(this, soundPicture, this, menu_selector(HelloWorld::SoundAction),
+                                                          Scale_X, Scale_Y, design(190, 60));
+
+    schedule(schedule_selector(HelloWorld::ScaleMyView));
+    return true;
+}
+
+void HelloWorld::StartAction(eng::Object*) {
+    eng::SoundEngine::shared().playEffect(kClick);
+    eng::Director::shared().replaceScene(Level_Screen::scene());
+}
+
+void HelloWorld::SoundAction(eng::Object*) {
+    eng::SoundEngine::shared().playEffect(kClick);
+    if (sound_On_Off != 0) {
+        Sound_Button->setNormalImage(eng::Sprite::create("Home_soundoff.png"));
+        eng::SoundEngine::shared().setBackgroundMusicVolume(0.0f);
+        eng::SoundEngine::shared().setEffectsVolume(0.0f);
+        sound_On_Off = 0;
+    } else {
+        Sound_Button->setNormalImage(eng::Sprite::create("Home_soundon.png"));
+        eng::SoundEngine::shared().setBackgroundMusicVolume(0.3f);
+        eng::SoundEngine::shared().setEffectsVolume(1.0f);
+        sound_On_Off = 1;
+    }
+}
+
+void HelloWorld::ScaleMyView(float) {
+    applyBannerSqueeze(this);
+}
+
+bool HelloWorld::storeTouch(eng::TouchSet* touches) {
+    eng::Touch* t = touches ? touches->anyObject() : nullptr;
+    if (!t) return false;
+    Touch_Location = eng::Director::shared().toScene(t->getLocationInView());
+    return true;
+}
+
+void HelloWorld::ccTouchesBegan(eng::TouchSet* touches, eng::Event*) {
+    storeTouch(touches);
+}
+
+void HelloWorld::ccTouchesMoved(eng::TouchSet* touches, eng::Event*) {
+    storeTouch(touches);
+}
+
+void HelloWorld::ccTouchesEnded(eng::TouchSet* touches, eng::Event*) {
+    if (!storeTouch(touches)) return;
+    eng::log("--->  X : %3.0f  Y : %3.0f", static_cast<double>(Touch_Location.x),
+             static_cast<double>(Touch_Location.y));
+}
+
+void HelloWorld::keyBackClicked() {
+    demoClass::getInstance();
+}

@@ -1,0 +1,258 @@
+#include "app/Level_Screen.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <tuple>
+
+#include "app/BannerSqueeze.h"
+#include "app/GoogleAnalytics.h"
+#include "app/HelloWorld.h"
+#include "app/PictureButton.h"
+#include "app/Settings.h"
+#include "app/demoClass.h"
+#include "engine/audio/SoundEngine.h"
+#include "engine/base/Log.h"
+#include "engine/base/ZeroedCreate.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
+#include "salon/PlayAreas.h"
+
+namespace {
+
+constexpr const char* kClick = "BtnpressSound.mp3";
+constexpr const char* kAnimals[Level_Screen::kAnimalCount] = {"Cat",   "Donkey", "Frog",  "Mouse",
+                                                              "Panda", "Pig",    "Sheep", "Tiger"};
+constexpr eng::Vec2 kHiddenPosition{10000.0f, 10000.0f};
+constexpr std::uint8_t kDimmed = 200;
+constexpr std::uint8_t kFull = 255;
+
+// "Level_<Animal><n>.png"
+std::string animalPicture(int index, int n) {
+    char name[48];
+    std::snprintf(name, sizeof name, "Level_%s%d.png", kAnimals[index], n);
+    return name;
+}
+
+}  // namespace
+
+Level_Screen::Level_Screen() = default;
+Level_Screen::~Level_Screen() = default;
+
+Level_Screen* Level_Screen::create() {
+    return eng::createZeroed<Level_Screen>();
+}
+
+eng::Scene* Level_Screen::scene() {
+    return eng::Scene::createWithLayer(create());
+}
+
+bool Level_Screen::init() {
+    if (!eng::Layer::init()) return false;
+    setKeypadEnabled(true);
+
+    if (GoogleAnalytics* analytics = GoogleAnalytics::create()) {
+        addChild(analytics, 0);
+        analytics->call_google_analytics("LevelScreen");
+    }
+
+    demoClass::ShowFullScreenAd();
+    demoClass::QUBPromotion_ShowMoreButton();
+    demoClass::QUBPromotion_ShowHomeScreenPopup(false);
+
+    setTouchEnabled(true);
+    Animal_Page = 1;
+
+    Win_Size = eng::Director::shared().winSize();
+    Scale_X = Win_Size.width / 768.0f;
+    Scale_Y = Win_Size.height / 1024.0f;
+    I5_Height = 0.0f;  // no tall-phone picture set on this platform
+
+    Bg_Sprite = eng::Sprite::create("Level_Bg.png");
+    Bg_Sprite->setPosition(Win_Size.width / 2.0f, Win_Size.height / 2.0f);
+    Bg_Sprite->setScale(Scale_X, Scale_Y);
+    addChild(Bg_Sprite, 0);
+
+    Title_Sprite = eng::Sprite::create("Level_chooseanimal.png");
+    Title_Sprite->setPosition(design(384, 935));
+    Title_Sprite->setScale(Scale_X, Scale_Y);
+    addChild(Title_Sprite, 0);
+
+    const eng::SEL_MenuHandler animalActions[kAnimalCount] = {
+        menu_selector(Level_Screen::CatAction),   menu_selector(Level_Screen::DonkeyAction),
+        menu_selector(Level_Screen::FrogAction),  menu_selector(Level_Screen::MouseAction),
+        menu_selector(Level_Screen::PandaAction), menu_selector(Level_Screen::PigAction),
+        menu_selector(Level_Screen::SheepAction), menu_selector(Level_Screen::TigerAction)};
+    for (int i = 0; i < kAnimalCount; ++i) {
+        const std::string picture = animalPicture(i, 1);
+        std::tie(Animal_Button[i], Animal_Menu[i]) =
+            addPictureButton(this, picture, this, animalActions[i], Scale_X, Scale_Y, design(384, 565));
+    }
+    HideMenu();
+    Animal_Menu[0]->setPosition(design(384, 565));
+
+    Part_Sprite = eng::Sprite::create("Level_part.png");
+    Part_Sprite->setPosition(design(384, 382));
+    Part_Sprite->setScale(Scale_X, Scale_Y);
+    addChild(Part_Sprite, 0);
+
+    std::tie(Next_Button, Next_Menu) = addPictureButton(this, "Level_next.png", this,
+                                                        menu_selector(Level_Screen::NextAction), Scale_X, Scale_Y,
+                                                        design(640, 285));
+
+    std::tie(Previous_Button, Previous_Menu) = addPictureButton(this, "Level_pre.png", this,
+                                                                menu_selector(Level_Screen::PreviousAction), Scale_X,
+                                                                Scale_Y, design(130, 275));
+    Previous_Menu->setOpacity(kDimmed);
+
+    std::tie(Back_Button, Back_Menu) = addPictureButton(this, "Level_Back.png", this,
+                                                        menu_selector(Level_Screen::BackAction), Scale_X, Scale_Y,
+                                                        design(70, 60));
+
+    const char* soundPicture = sound_On_Off == 1 ? "Home_soundon.png" : "Home_soundoff.png";
+    std::tie(Sound_Button, Sound_Menu) = addPictureButton(this, soundPicture, this,
+                                                          menu_selector(Level_Screen::SoundAction), Scale_X, Scale_Y,
+                                                          design(190, 60));
+
+    Character_Animation();
+    schedule(schedule_selector(Level_Screen::Character_Animation), 1.0f);
+    schedule(schedule_selector(Level_Screen::ScaleMyView));
+    return true;
+}
+
+void Level_Screen::Character_Animation(float) {
+    const int n = Character_Frame_Flag ? 1 : 2;
+    for (int i = 0; i < kAnimalCount; ++i) {
+        const std::string picture = animalPicture(i, n);
+        Animal_Button[i]->setNormalImage(eng::Sprite::create(picture));
+        Animal_Button[i]->setSelectedImage(eng::Sprite::create(picture));
+    }
+    Character_Frame_Flag = !Character_Frame_Flag;
+}
+
+void Level_Screen::HideMenu() {
+    for (eng::Menu* menu : Animal_Menu) menu->setPosition(kHiddenPosition);
+}
+
+void Level_Screen::Menu_Display(int page) {
+    if (page == 1) {
+        Animal_Menu[0]->setPosition(design(384, 565));
+    } else if (page >= 2 && page <= 7) {
+        Next_Menu->setOpacity(kFull);
+        Previous_Menu->setOpacity(kFull);
+        Animal_Menu[page - 1]->setPosition(design(384, 565));
+    } else if (page == 8) {
+        Animal_Menu[7]->setPosition(design(384, 565));
+    }
+}
+
+void Level_Screen::NextAction(eng::Object*) {
+    if (Animal_Page <= 7) {
+        eng::SoundEngine::shared().playEffect(kClick);
+        ++Animal_Page;
+        HideMenu();
+        Menu_Display(Animal_Page);
+        Next_Menu->setOpacity(kFull);
+        Previous_Menu->setOpacity(kFull);
+    }
+    if (Animal_Page == 8) Next_Menu->setOpacity(kDimmed);
+}
+
+void Level_Screen::PreviousAction(eng::Object*) {
+    if (Animal_Page >= 2) {
+        eng::SoundEngine::shared().playEffect(kClick);
+        --Animal_Page;
+        HideMenu();
+        Menu_Display(Animal_Page);
+        Next_Menu->setOpacity(kFull);
+        Previous_Menu->setOpacity(kFull);
+    }
+    if (Animal_Page == 1) Previous_Menu->setOpacity(kDimmed);
+}
+
+void Level_Screen::openSalon(eng::Scene* (*salonScene)()) {
+    hideMore();
+    eng::SoundEngine::shared().playEffect(kClick);
+    eng::Director::shared().replaceScene(salonScene());
+}
+
+void Level_Screen::CatAction(eng::Object*) {
+    openSalon(&Cat_PlayArea::scene);
+}
+void Level_Screen::DonkeyAction(eng::Object*) {
+    openSalon(&Donkey_PlayArea::scene);
+}
+void Level_Screen::FrogAction(eng::Object*) {
+    openSalon(&Frog_PlayArea::scene);
+}
+void Level_Screen::MouseAction(eng::Object*) {
+    openSalon(&Mouse_PlayArea::scene);
+}
+void Level_Screen::PandaAction(eng::Object*) {
+    openSalon(&Panda_PlayArea::scene);
+}
+void Level_Screen::PigAction(eng::Object*) {
+    openSalon(&Pig_PlayArea::scene);
+}
+void Level_Screen::SheepAction(eng::Object*) {
+    openSalon(&Sheep_PlayArea::scene);
+}
+void Level_Screen::TigerAction(eng::Object*) {
+    openSalon(&Tiger_PlayArea::scene);
+}
+
+void Level_Screen::BackAction(eng::Object*) {
+    eng::SoundEngine::shared().playEffect(kClick);
+    Back_Button->setEnabled(false);
+    eng::Director::shared().replaceScene(HelloWorld::scene());
+}
+
+void Level_Screen::keyBackClicked() {
+    eng::Director::shared().replaceScene(HelloWorld::scene());
+}
+
+void Level_Screen::SoundAction(eng::Object*) {
+    if (sound_On_Off != 0) {
+        Sound_Button->setNormalImage(eng::Sprite::create("Home_soundoff.png"));
+        eng::SoundEngine::shared().setBackgroundMusicVolume(0.0f);
+        eng::SoundEngine::shared().setEffectsVolume(0.0f);
+        sound_On_Off = 0;
+    } else {
+        Sound_Button->setNormalImage(eng::Sprite::create("Home_soundon.png"));
+        eng::SoundEngine::shared().setBackgroundMusicVolume(0.3f);
+        eng::SoundEngine::shared().setEffectsVolume(1.0f);
+        sound_On_Off = 1;
+    }
+}
+
+void Level_Screen::hideMore() {
+    demoClass::QUBPromotion_HideMoreButton();
+}
+
+void Level_Screen::ScaleMyView(float) {
+    applyBannerSqueeze(this);
+}
+
+bool Level_Screen::storeTouch(eng::TouchSet* touches) {
+    eng::Touch* t = touches ? touches->anyObject() : nullptr;
+    if (!t) return false;
+    Touch_Location = eng::Director::shared().toScene(t->getLocationInView());
+    eng::TextureCache::shared().purgeUnused();
+    return true;
+}
+
+void Level_Screen::ccTouchesBegan(eng::TouchSet* touches, eng::Event*) {
+    storeTouch(touches);
+}
+
+void Level_Screen::ccTouchesMoved(eng::TouchSet* touches, eng::Event*) {
+    storeTouch(touches);
+}
+
+void Level_Screen::ccTouchesEnded(eng::TouchSet* touches, eng::Event*) {
+    if (!storeTouch(touches)) return;
+    eng::log("--->  X : %3.0f  Y : %3.0f", static_cast<double>(Touch_Location.x),
+             static_cast<double>(Touch_Location.y));
+}

@@ -1,0 +1,20 @@
+// The desktop host's command line: window size, and the run limits and frame dump the smoke test uses.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct DesktopOptions {
+    int width = 0;          // 0: choose from the screen
+    int height = 0;
+    double quitAfter = 0;   // seconds of frames before quitting by itself; 0: run until closed
+    std::string dumpPath;   // where to save the last frame as PNG on exit; empty: none
+};
+
+// Parses --size WxH, --quit-after SECONDS and --dump PATH; an error text for anything else.
+[[nodiscard]] std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args,
+                                                                std::string& error);
+
+// The largest 3:4 portrait size that fits inside maxW x maxH, at most 768 x 1024.
+void fitPortrait(int maxW, int maxH, int& width, int& height);

@@ -1,0 +1,168 @@
+// The desktop host: a window of the size the game sees, the software-rendered frame shown at 60 frames
+// a second, the left mouse button as the finger, Escape/Backspace as the back key, focus loss as pause.
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/AppDelegate.h"
+#include "engine/audio/SoundEngine.h"
+#include "engine/base/Log.h"
+#include "engine/host/MessageBox.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "platform/desktop/DesktopOptions.h"
+#include "platform/desktop/SdlAudioBackend.h"
+#include "platform/desktop/SdlMessageBox.h"
+
+namespace {
+
+constexpr int kFingerId = 0;
+
+void chooseSize(DesktopOptions& o) {
+    if (o.width > 0) return;
+    SDL_Rect usable{0, 0, 768, 1024};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 768, 1024};
+    fitPortrait(usable.w, usable.h - 40, o.width, o.height);  // leave room for a title bar
+}
+
+void queueFinger(eng::TouchPhase phase, int x, int y) {
+    eng::Director::shared().queueTouches(phase, {eng::TouchPoint{kFingerId, static_cast<float>(x), static_cast<float>(y)}});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    std::optional<DesktopOptions> parsed = parseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!parsed) {
+        std::fprintf(stderr, "furnelle: %s\n", error.c_str());
+        return 2;
+    }
+    DesktopOptions options = *parsed;
+
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "furnelle: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    chooseSize(options);
+    SDL_Window* window = SDL_CreateWindow("Furnelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                          options.height, SDL_WINDOW_SHOWN);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    SDL_Texture* frame = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                                      options.width, options.height)
+                                  : nullptr;
+    if (!frame) {
+        std::fprintf(stderr, "furnelle: cannot open a window: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+
+    eng::SoundEngine::shared().setBackend(std::make_unique<SdlAudioBackend>());
+    eng::setMessageBoxBackend(std::make_shared<SdlMessageBoxBackend>());
+
+    eng::Director& director = eng::Director::shared();
+    eng::Canvas canvas(options.width, options.height);
+    startRenderer(options.width, options.height);
+
+    const Uint64 ticksPerFrame = SDL_GetPerformanceFrequency() / 60;
+    Uint64 nextFrame = SDL_GetPerformanceCounter();
+    const std::uint64_t frameLimit = static_cast<std::uint64_t>(options.quitAfter * 60.0);
+    std::uint64_t framesShown = 0;
+    bool running = true;
+    bool fingerDown = false;
+    bool inBackground = false;
+    int fingerX = 0;
+    int fingerY = 0;
+
+    while (running) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    running = false;
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button == SDL_BUTTON_LEFT && !fingerDown) {
+                        fingerDown = true;
+                        fingerX = e.button.x;
+                        fingerY = e.button.y;
+                        queueFinger(eng::TouchPhase::Began, e.button.x, e.button.y);
+                    }
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (fingerDown) {
+                        fingerX = e.motion.x;
+                        fingerY = e.motion.y;
+                        queueFinger(eng::TouchPhase::Moved, fingerX, fingerY);
+                    }
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button == SDL_BUTTON_LEFT && fingerDown) {
+                        fingerDown = false;
+                        queueFinger(eng::TouchPhase::Ended, e.button.x, e.button.y);
+                    }
+                    break;
+                case SDL_KEYDOWN:
+                    if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE)) {
+                        director.queueBackKey();
+                    }
+                    break;
+                case SDL_WINDOWEVENT:
+                    if ((e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) &&
+                        !inBackground) {
+                        inBackground = true;
+                        if (fingerDown) {  // the finger cannot be lifted while away: cancel it
+                            fingerDown = false;
+                            queueFinger(eng::TouchPhase::Cancelled, fingerX, fingerY);
+                        }
+                        eng::Application::hostPaused();
+                    } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                                e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) &&
+                               inBackground) {
+                        inBackground = false;
+                        eng::Application::hostResumed();
+                    }
+                    break;
+                default:
+                    break;
+            }
+        }
+
+        if (director.isAnimating()) {
+            director.step();
+            director.renderFrame(canvas);
+            ++framesShown;
+        }
+        SDL_UpdateTexture(frame, nullptr, canvas.rgba.data(), canvas.width * 4);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+
+        if (frameLimit > 0 && framesShown >= frameLimit) running = false;
+        nextFrame += ticksPerFrame;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now < nextFrame) {
+            SDL_Delay(static_cast<Uint32>((nextFrame - now) * 1000 / SDL_GetPerformanceFrequency()));
+        } else if (now - nextFrame > ticksPerFrame * 10) {
+            nextFrame = now;  // far behind (a debugger, a slow machine): drop the backlog
+        }
+    }
+
+    int status = 0;
+    if (!options.dumpPath.empty() && !canvas.toImage().save(options.dumpPath, false)) {
+        std::fprintf(stderr, "furnelle: cannot save the frame to %s\n", options.dumpPath.c_str());
+        status = 1;
+    }
+    eng::SoundEngine::shared().setBackend(nullptr);
+    eng::setMessageBoxBackend(nullptr);
+    SDL_DestroyTexture(frame);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return status;
+}
