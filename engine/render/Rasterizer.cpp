@@ -1,11 +1,12 @@
 #include "engine/render/Rasterizer.h"
 
 #include "engine/render/RasterSpan.h"
+#include "engine/render/RasterizerFast.h"
 
 namespace eng {
 
-// Only the scalar span exists so far; a faster span function plugs in here.
-void rasterize(const DrawList& list, Canvas& canvas) { rasterizeWith(list, canvas, drawSpanReference); }
+// The fast path draws the same bytes as the reference, with the widest kernel the processor runs.
+void rasterize(const DrawList& list, Canvas& canvas) { rasterizeFast(list, canvas); }
 
 void rasterizeReference(const DrawList& list, Canvas& canvas) { rasterizeWith(list, canvas, drawSpanReference); }
 
