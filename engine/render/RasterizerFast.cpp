@@ -629,10 +629,26 @@ private:
 
         const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(_mm512_extracti64x4_epi64(c, 1), m_width),
                                                _mm512_castsi512_si256(c));
-        const auto* texels = reinterpret_cast<const long long*>(q.texels);
-        const __m512i top = _mm512_mask_i32gather_epi64(_mm512_setzero_si512(), drawn, index, texels, 4);
-        const __m512i bottom =
-            _mm512_mask_i32gather_epi64(_mm512_setzero_si512(), drawn, _mm256_add_epi32(index, m_width), texels, 4);
+        // Sixteen 8-byte loads beat two masked gathers here; lanes not drawn are zeroed afterwards.
+        alignas(32) std::uint32_t at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
+        const std::uint8_t* tex = q.texels;
+        const std::size_t rowBytes = static_cast<std::size_t>(q.texW) * 4u;
+        __m128i up[4], down[4];
+        for (int k = 0; k < 4; ++k) {
+            const std::uint8_t* p0 = tex + static_cast<std::size_t>(at[2 * k]) * 4u;
+            const std::uint8_t* p1 = tex + static_cast<std::size_t>(at[2 * k + 1]) * 4u;
+            up[k] = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0)),
+                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p1)));
+            down[k] = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0 + rowBytes)),
+                                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p1 + rowBytes)));
+        }
+        const __m512i top = _mm512_maskz_mov_epi64(
+            drawn, _mm512_inserti64x4(_mm512_zextsi256_si512(_mm256_inserti128_si256(_mm256_castsi128_si256(up[0]), up[1], 1)),
+                                      _mm256_inserti128_si256(_mm256_castsi128_si256(up[2]), up[3], 1), 1));
+        const __m512i bottom = _mm512_maskz_mov_epi64(
+            drawn, _mm512_inserti64x4(_mm512_zextsi256_si512(_mm256_inserti128_si256(_mm256_castsi128_si256(down[0]), down[1], 1)),
+                                      _mm256_inserti128_si256(_mm256_castsi128_si256(down[2]), down[3], 1), 1));
         if (_mm512_test_epi64_mask(_mm512_or_si512(top, bottom), _mm512_or_si512(top, bottom)) == 0) return;
 
         const __m512i z = _mm512_setzero_si512();
