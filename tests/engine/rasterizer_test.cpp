@@ -164,9 +164,10 @@ TEST_F(RasterTest, RotatedThinStrandCoversItsAreaExactly) {
     EXPECT_NE(canvas.pixel(24, 40).a, 0);  // on the diagonal, 20 units along
     EXPECT_EQ(canvas.pixel(30, 50).a, 0);
 
-    // Saved for a person to look at, next to the test binary.
-    ASSERT_TRUE(canvas.toImage().save("rasterizer_strand.png", true));
-    EXPECT_EQ(eng::Image::loadPng("rasterizer_strand.png").rgba, canvas.toImage().rgba);
+    // Saved for a person to look at, with the other screenshots of the test run.
+    std::filesystem::create_directories("screenshots");
+    ASSERT_TRUE(canvas.toImage().save("screenshots/rasterizer_strand.png", true));
+    EXPECT_EQ(eng::Image::loadPng("screenshots/rasterizer_strand.png").rgba, canvas.toImage().rgba);
 }
 
 TEST_F(RasterTest, RowSpansMatchPixelByPixelCoverage) {
