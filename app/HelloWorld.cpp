@@ -6,6 +6,7 @@
 #include "app/GoogleAnalytics.h"
 #include "app/Level_Screen.h"
 #include "app/PictureButton.h"
+#include "app/ScreenTouch.h"
 #include "app/Settings.h"
 #include "app/demoClass.h"
 #include "engine/actions/Actions.h"
@@ -109,25 +110,16 @@ void HelloWorld::ScaleMyView(float) {
     applyBannerSqueeze(this);
 }
 
-bool HelloWorld::storeTouch(eng::TouchSet* touches) {
-    eng::Touch* t = touches ? touches->anyObject() : nullptr;
-    if (!t) return false;
-    Touch_Location = eng::Director::shared().toScene(t->getLocationInView());
-    return true;
-}
-
 void HelloWorld::ccTouchesBegan(eng::TouchSet* touches, eng::Event*) {
-    storeTouch(touches);
+    storeSceneTouch(touches, Touch_Location);
 }
 
 void HelloWorld::ccTouchesMoved(eng::TouchSet* touches, eng::Event*) {
-    storeTouch(touches);
+    storeSceneTouch(touches, Touch_Location);
 }
 
 void HelloWorld::ccTouchesEnded(eng::TouchSet* touches, eng::Event*) {
-    if (!storeTouch(touches)) return;
-    eng::log("--->  X : %3.0f  Y : %3.0f", static_cast<double>(Touch_Location.x),
-             static_cast<double>(Touch_Location.y));
+    if (storeSceneTouch(touches, Touch_Location)) logSceneTouchEnd(Touch_Location);
 }
 
 void HelloWorld::keyBackClicked() {

@@ -51,8 +51,4 @@ protected:
     HelloWorld();
     template <class T, class... Args>
     friend T* eng::createZeroed(Args&&... args);
-
-private:
-    // Keeps the first touch's scene point; false for an empty set.
-    bool storeTouch(eng::TouchSet* touches);
 };

@@ -9,6 +9,7 @@
 #include "app/GoogleAnalytics.h"
 #include "app/HelloWorld.h"
 #include "app/PictureButton.h"
+#include "app/ScreenTouch.h"
 #include "app/Settings.h"
 #include "app/demoClass.h"
 #include "engine/audio/SoundEngine.h"
@@ -236,9 +237,7 @@ void Level_Screen::ScaleMyView(float) {
 }
 
 bool Level_Screen::storeTouch(eng::TouchSet* touches) {
-    eng::Touch* t = touches ? touches->anyObject() : nullptr;
-    if (!t) return false;
-    Touch_Location = eng::Director::shared().toScene(t->getLocationInView());
+    if (!storeSceneTouch(touches, Touch_Location)) return false;
     eng::TextureCache::shared().purgeUnused();
     return true;
 }
@@ -252,7 +251,5 @@ void Level_Screen::ccTouchesMoved(eng::TouchSet* touches, eng::Event*) {
 }
 
 void Level_Screen::ccTouchesEnded(eng::TouchSet* touches, eng::Event*) {
-    if (!storeTouch(touches)) return;
-    eng::log("--->  X : %3.0f  Y : %3.0f", static_cast<double>(Touch_Location.x),
-             static_cast<double>(Touch_Location.y));
+    if (storeTouch(touches)) logSceneTouchEnd(Touch_Location);
 }
