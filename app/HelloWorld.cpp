@@ -12,7 +12,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animation.h"
 #include "engine/audio/SoundEngine.h"
-#include "engine/base/Log.h"
 #include "engine/base/ZeroedCreate.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
