@@ -547,15 +547,23 @@ FURNELLE_AVX2 void blitOverAvx2(const QuadSetup& q, const std::uint8_t* src, std
 
 #define FURNELLE_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl,avx512dq")))
 
-FURNELLE_AVX512 inline __m512i mul255x32(__m512i x, __m512i y) {
-    const __m512i t = _mm512_add_epi16(_mm512_mullo_epi16(x, y), _mm512_set1_epi16(128));
-    return _mm512_srli_epi16(_mm512_add_epi16(t, _mm512_srli_epi16(t, 8)), 8);
+// The kernel's vector constants, made opaque once per row so the compiler keeps them in registers
+// instead of rebuilding them after every early exit of a group.
+struct Avx512Constants {
+    __m512d k256;
+    __m512i bias, lowBits, full, k256w, lowByte, half, k257, k255, wxIndex, wyIndex, leftBytes, rightBytes, alpha;
+};
+
+// (t + (t >> 8)) >> 8 == (t * 257) >> 16 for t = x y + 128 < 65536: one high multiply for two shifts.
+FURNELLE_AVX512 inline __m512i mul255x32(const Avx512Constants& k, __m512i x, __m512i y) {
+    return _mm512_mulhi_epu16(_mm512_add_epi16(_mm512_mullo_epi16(x, y), k.half), k.k257);
 }
 
-FURNELLE_AVX512 inline __m512i composite32(__m512i s, __m512i d, bool additive) {
+// The alpha broadcast is one byte shuffle.
+FURNELLE_AVX512 inline __m512i composite32(const Avx512Constants& k, __m512i s, __m512i d, bool additive) {
     if (additive) return _mm512_add_epi16(s, d);
-    const __m512i a = _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(s, 0xFF), 0xFF);
-    return _mm512_add_epi16(s, mul255x32(d, _mm512_sub_epi16(_mm512_set1_epi16(255), a)));
+    const __m512i a = _mm512_shuffle_epi8(s, k.alpha);
+    return _mm512_add_epi16(s, mul255x32(k, d, _mm512_sub_epi16(k.k255, a)));
 }
 
 class Avx512Span {
@@ -582,50 +590,82 @@ public:
                                                           static_cast<std::uint64_t>(q.tintG) << 16 |
                                                           static_cast<std::uint64_t>(q.tintB) << 32 | 255ull << 48))),
           m_fade(_mm512_set1_epi16(q.opacity)),
-          m_width(_mm256_set1_epi32(q.texW)) {}
+          m_width(_mm256_set1_epi32(q.texW)),
+          m_mode((m_mod.tint ? 1 : 0) | (m_mod.fade ? 2 : 0) | (m_additive ? 4 : 0) | (m_inside ? 8 : 0)) {}
 
-    // As Avx2Span::draw, eight pixels at a time.
+    // As Avx2Span::draw, eight pixels at a time, with the quad's modes fixed at compile time.
     FURNELLE_AVX512 void draw(int, Row r, int i0, int i1, std::uint8_t* row, int rowPixels) const {
-        const __m512d rx = _mm512_set1_pd(r.x), ry = _mm512_set1_pd(r.y);
-        const __m512d steps = _mm512_setr_pd(0.5, 1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5);
-        const __m512d end = _mm512_set1_pd(static_cast<double>(i1));
-        for (int i = i0; i < i1; i += 8) {
-            const __m512d px = _mm512_add_pd(_mm512_set1_pd(static_cast<double>(i)), steps);  // i + .5 exactly
-            group(rx, ry, px, _mm512_cmp_pd_mask(px, end, _CMP_LT_OQ), row + static_cast<std::size_t>(i) * 4u,
-                  i + 8 <= rowPixels ? 8 : rowPixels - i);
+        switch (m_mode) {
+#define FURNELLE_MODE(n) \
+    case n: run<(n & 1) != 0, (n & 2) != 0, (n & 4) != 0, (n & 8) != 0>(r, i0, i1, row, rowPixels); break;
+            FURNELLE_MODE(0) FURNELLE_MODE(1) FURNELLE_MODE(2) FURNELLE_MODE(3) FURNELLE_MODE(4) FURNELLE_MODE(5)
+            FURNELLE_MODE(6) FURNELLE_MODE(7) FURNELLE_MODE(8) FURNELLE_MODE(9) FURNELLE_MODE(10) FURNELLE_MODE(11)
+            FURNELLE_MODE(12) FURNELLE_MODE(13) FURNELLE_MODE(14) FURNELLE_MODE(15)
+#undef FURNELLE_MODE
+            default: break;
         }
     }
 
 private:
-    FURNELLE_AVX512 void group(__m512d rx, __m512d ry, __m512d px, __mmask8 live, std::uint8_t* dst, int room) const {
+    template <bool Tint, bool Fade, bool Additive, bool Inside>
+    FURNELLE_AVX512 void run(Row r, int i0, int i1, std::uint8_t* row, int rowPixels) const {
+        const __m512d rx = _mm512_set1_pd(r.x), ry = _mm512_set1_pd(r.y);
+        const __m512d steps = _mm512_setr_pd(0.5, 1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5);
+        const __m512d end = _mm512_set1_pd(static_cast<double>(i1));
+        Avx512Constants k{_mm512_set1_pd(256.0), _mm512_set1_epi32(128), _mm512_set1_epi32(255), _mm512_set1_epi32(256),
+                          _mm512_set1_epi16(256), _mm512_set1_epi16(255), _mm512_set1_epi16(128), _mm512_set1_epi16(257),
+                          _mm512_set1_epi16(255),
+                          // Pixel p's 16-bit lanes are words 4p..4p+3; its weights are the low words of w's lanes p and 8 + p.
+                          _mm512_set_epi16(14, 14, 14, 14, 12, 12, 12, 12, 10, 10, 10, 10, 8, 8, 8, 8, 6, 6, 6, 6, 4, 4, 4,
+                                           4, 2, 2, 2, 2, 0, 0, 0, 0),
+                          _mm512_set_epi16(30, 30, 30, 30, 28, 28, 28, 28, 26, 26, 26, 26, 24, 24, 24, 24, 22, 22, 22, 22,
+                                           20, 20, 20, 20, 18, 18, 18, 18, 16, 16, 16, 16),
+                          // Per 128-bit lane [t00 t10 t00' t10']: the left texels of both pixels widened, or the right.
+                          _mm512_broadcast_i32x4(_mm_setr_epi8(0, -1, 1, -1, 2, -1, 3, -1, 8, -1, 9, -1, 10, -1, 11, -1)),
+                          _mm512_broadcast_i32x4(_mm_setr_epi8(4, -1, 5, -1, 6, -1, 7, -1, 12, -1, 13, -1, 14, -1, 15, -1)),
+                          // Each pixel's alpha word (bytes 6-7 of its 8) in all four of its words.
+                          _mm512_broadcast_i32x4(_mm_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15))};
+        asm("" : "+v"(k.k256), "+v"(k.bias), "+v"(k.lowBits), "+v"(k.full), "+v"(k.k256w), "+v"(k.lowByte), "+v"(k.half));
+        asm("" : "+v"(k.k257), "+v"(k.k255), "+v"(k.wxIndex), "+v"(k.wyIndex), "+v"(k.leftBytes), "+v"(k.rightBytes),
+            "+v"(k.alpha));
+        for (int i = i0; i < i1; i += 8) {
+            const __m512d px = _mm512_add_pd(_mm512_set1_pd(static_cast<double>(i)), steps);  // i + .5 exactly
+            group<Tint, Fade, Additive, Inside>(k, rx, ry, px, _mm512_cmp_pd_mask(px, end, _CMP_LT_OQ),
+                                                row + static_cast<std::size_t>(i) * 4u, i + 8 <= rowPixels ? 8 : rowPixels - i);
+        }
+    }
+
+    template <bool Tint, bool Fade, bool Additive, bool Inside>
+    FURNELLE_AVX512 __attribute__((always_inline)) void group(const Avx512Constants& k, __m512d rx, __m512d ry, __m512d px, __mmask8 live,
+                                                              std::uint8_t* dst, int room) const {
         const QuadSetup& q = m_q;
         const __m512d x = _mm512_add_pd(rx, _mm512_mul_pd(m_ia, px));
         const __m512d y = _mm512_add_pd(ry, _mm512_mul_pd(m_ib, px));
         const __m512d u = _mm512_add_pd(m_uOff, _mm512_mul_pd(x, m_uScale));
         const __m512d v = _mm512_add_pd(m_vOff, _mm512_mul_pd(y, m_vScale));
-        const __m512d zeroD = _mm512_setzero_pd(), k256 = _mm512_set1_pd(256.0);
+        const __m512d zeroD = _mm512_setzero_pd();
         // Each compare runs only on the lanes still drawn.
         __mmask8 drawn = _mm512_mask_cmp_pd_mask(live, x, zeroD, _CMP_GE_OQ);
         drawn = _mm512_mask_cmp_pd_mask(drawn, x, m_w, _CMP_LT_OQ);
         drawn = _mm512_mask_cmp_pd_mask(drawn, y, zeroD, _CMP_GE_OQ);
         drawn = _mm512_mask_cmp_pd_mask(drawn, y, m_h, _CMP_LT_OQ);
-        if (!m_inside) {
+        if constexpr (!Inside) {
             drawn = _mm512_mask_cmp_pd_mask(drawn, u, zeroD, _CMP_GE_OQ);
             drawn = _mm512_mask_cmp_pd_mask(drawn, u, m_texW, _CMP_LE_OQ);
             drawn = _mm512_mask_cmp_pd_mask(drawn, v, zeroD, _CMP_GE_OQ);
             drawn = _mm512_mask_cmp_pd_mask(drawn, v, m_texH, _CMP_LE_OQ);
         }
         if (!drawn) return;
-        __m512i f = _mm512_inserti64x4(_mm512_zextsi256_si512(_mm512_maskz_cvttpd_epi32(0xFF, _mm512_mul_pd(u, k256))),
-                                       _mm512_maskz_cvttpd_epi32(0xFF, _mm512_mul_pd(v, k256)), 1);
-        f = _mm512_sub_epi32(f, _mm512_set1_epi32(128));
+        __m512i f = _mm512_inserti64x4(_mm512_zextsi256_si512(_mm512_maskz_cvttpd_epi32(0xFF, _mm512_mul_pd(u, k.k256))),
+                                       _mm512_maskz_cvttpd_epi32(0xFF, _mm512_mul_pd(v, k.k256)), 1);
+        f = _mm512_sub_epi32(f, k.bias);
         __m512i c = _mm512_srai_epi32(f, 8);
-        __m512i w = _mm512_and_si512(f, _mm512_set1_epi32(255));
+        __m512i w = _mm512_and_si512(f, k.lowBits);
         const __mmask16 before = _mm512_cmplt_epi32_mask(c, _mm512_setzero_si512());
         const __mmask16 after = _mm512_cmpgt_epi32_mask(c, m_limits);
         c = _mm512_min_epi32(_mm512_max_epi32(c, _mm512_setzero_si512()), m_limits);
         w = _mm512_maskz_mov_epi32(static_cast<__mmask16>(~before), w);
-        w = _mm512_mask_mov_epi32(w, after, _mm512_set1_epi32(256));
+        w = _mm512_mask_mov_epi32(w, after, k.full);
 
         const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(_mm512_extracti64x4_epi64(c, 1), m_width),
                                                _mm512_castsi512_si256(c));
@@ -635,12 +675,12 @@ private:
         const std::uint8_t* tex = q.texels;
         const std::size_t rowBytes = static_cast<std::size_t>(q.texW) * 4u;
         __m128i up[4], down[4];
-        for (int k = 0; k < 4; ++k) {
-            const std::uint8_t* p0 = tex + static_cast<std::size_t>(at[2 * k]) * 4u;
-            const std::uint8_t* p1 = tex + static_cast<std::size_t>(at[2 * k + 1]) * 4u;
-            up[k] = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0)),
+        for (int n = 0; n < 4; ++n) {
+            const std::uint8_t* p0 = tex + static_cast<std::size_t>(at[2 * n]) * 4u;
+            const std::uint8_t* p1 = tex + static_cast<std::size_t>(at[2 * n + 1]) * 4u;
+            up[n] = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0)),
                                        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p1)));
-            down[k] = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0 + rowBytes)),
+            down[n] = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0 + rowBytes)),
                                          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p1 + rowBytes)));
         }
         const __m512i top = _mm512_maskz_mov_epi64(
@@ -651,34 +691,26 @@ private:
                                       _mm256_inserti128_si256(_mm256_castsi128_si256(down[2]), down[3], 1), 1));
         if (_mm512_test_epi64_mask(_mm512_or_si512(top, bottom), _mm512_or_si512(top, bottom)) == 0) return;
 
-        const __m512i z = _mm512_setzero_si512();
-        const __m512i k256i = _mm512_set1_epi16(256), lowByte = _mm512_set1_epi16(255);
-        // Per 128-bit lane [wx wx' wy wy'] for its two pixels.
-        const __m512i wl = _mm512_permutexvar_epi32(
-            _mm512_setr_epi32(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15), w);
-        const __m512i w16 = _mm512_packs_epi32(wl, wl);
-        const __m512i w2 = _mm512_unpacklo_epi16(w16, w16);
-        const __m512i wxb = _mm512_unpacklo_epi32(w2, w2), wyb = _mm512_unpackhi_epi32(w2, w2);
-        const __m512i wxa = _mm512_sub_epi16(k256i, wxb), wya = _mm512_sub_epi16(k256i, wyb);
+        const __m512i wxb = _mm512_permutexvar_epi16(k.wxIndex, w), wyb = _mm512_permutexvar_epi16(k.wyIndex, w);
+        const __m512i wxa = _mm512_sub_epi16(k.k256w, wxb), wya = _mm512_sub_epi16(k.k256w, wyb);
 
-        const __m512i topS = _mm512_shuffle_epi32(top, _MM_PERM_DBCA), botS = _mm512_shuffle_epi32(bottom, _MM_PERM_DBCA);
-        const __m512i t = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpacklo_epi8(topS, z), wxa),
-                                           _mm512_mullo_epi16(_mm512_unpackhi_epi8(topS, z), wxb));
-        const __m512i b = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpacklo_epi8(botS, z), wxa),
-                                           _mm512_mullo_epi16(_mm512_unpackhi_epi8(botS, z), wxb));
+        const __m512i t = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_shuffle_epi8(top, k.leftBytes), wxa),
+                                           _mm512_mullo_epi16(_mm512_shuffle_epi8(top, k.rightBytes), wxb));
+        const __m512i b = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_shuffle_epi8(bottom, k.leftBytes), wxa),
+                                           _mm512_mullo_epi16(_mm512_shuffle_epi8(bottom, k.rightBytes), wxb));
         const __m512i hiSum = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_srli_epi16(t, 8), wya),
                                                _mm512_mullo_epi16(_mm512_srli_epi16(b, 8), wyb));
-        const __m512i loSum = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_and_si512(t, lowByte), wya),
-                                               _mm512_mullo_epi16(_mm512_and_si512(b, lowByte), wyb));
+        const __m512i loSum = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_and_si512(t, k.lowByte), wya),
+                                               _mm512_mullo_epi16(_mm512_and_si512(b, k.lowByte), wyb));
         __m512i s = _mm512_srli_epi16(
-            _mm512_add_epi16(_mm512_add_epi16(hiSum, _mm512_srli_epi16(loSum, 8)), _mm512_set1_epi16(128)), 8);
-        if (m_mod.tint) s = mul255x32(s, m_tint);
-        if (m_mod.fade) s = mul255x32(s, m_fade);
+            _mm512_add_epi16(_mm512_add_epi16(hiSum, _mm512_srli_epi16(loSum, 8)), k.half), 8);
+        if constexpr (Tint) s = mul255x32(k, s, m_tint);
+        if constexpr (Fade) s = mul255x32(k, s, m_fade);
 
         // Clear samples leave their pixels as they were; bytes past the row's end are never touched.
         const __mmask32 bytes = room >= 8 ? ~__mmask32{0} : static_cast<__mmask32>((1u << (room * 4)) - 1u);
         const __m512i d = _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi8(bytes, dst));
-        _mm256_mask_storeu_epi8(dst, bytes, _mm512_cvtusepi16_epi8(composite32(s, d, m_additive)));
+        _mm256_mask_storeu_epi8(dst, bytes, _mm512_cvtusepi16_epi8(composite32(k, s, d, Additive)));
     }
 
     const QuadSetup& m_q;
@@ -688,6 +720,7 @@ private:
     __m512d m_ia, m_ib, m_uOff, m_uScale, m_vOff, m_vScale, m_texW, m_texH, m_w, m_h;
     __m512i m_limits, m_tint, m_fade;
     __m256i m_width;
+    int m_mode;  // tint 1, fade 2, additive 4, inside 8: picks run's instantiation
 };
 
 #undef FURNELLE_AVX512
