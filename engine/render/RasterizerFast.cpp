@@ -561,7 +561,6 @@ constexpr auto kPixelBytes = [] {
 // The kernel's vector constants, made opaque once per row so the compiler keeps them in registers
 // instead of rebuilding them after every early exit of a group.
 struct Avx512Constants {
-    __m512d k256;
     __m512i bias, lowBits, full, k256w, one, half, k257, k255, wxIndex, wyIndex, leftBytes, rightBytes, alpha;
 };
 
@@ -588,12 +587,12 @@ public:
           m_inside(samplesInside(q)),
           m_ia(_mm512_set1_pd(q.ia)),
           m_ib(_mm512_set1_pd(q.ib)),
-          m_uOff(_mm512_set1_pd(q.uOff)),
-          m_uScale(_mm512_set1_pd(q.uScale)),
-          m_vOff(_mm512_set1_pd(q.vOff)),
-          m_vScale(_mm512_set1_pd(q.vScale)),
-          m_texW(_mm512_set1_pd(q.texW)),
-          m_texH(_mm512_set1_pd(q.texH)),
+          m_uOff(_mm512_set1_pd(q.uOff * 256.0)),
+          m_uScale(_mm512_set1_pd(q.uScale * 256.0)),
+          m_vOff(_mm512_set1_pd(q.vOff * 256.0)),
+          m_vScale(_mm512_set1_pd(q.vScale * 256.0)),
+          m_texW(_mm512_set1_pd(q.texW * 256.0)),
+          m_texH(_mm512_set1_pd(q.texH * 256.0)),
           m_w(_mm512_set1_pd(q.w)),
           m_h(_mm512_set1_pd(q.h)),
           m_limits(_mm512_inserti64x4(_mm512_set1_epi32(q.texW - 2), _mm256_set1_epi32(q.texH - 2), 1)),
@@ -624,9 +623,8 @@ private:
         const __m512d steps = _mm512_setr_pd(0.5, 1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5);
         const __m512d end = _mm512_set1_pd(static_cast<double>(std::min(i1, rowPixels)));  // no pixel past the row
         Avx512Constants k{
-            _mm512_set1_pd(256.0), _mm512_set1_epi32(128), _mm512_set1_epi32(255), _mm512_set1_epi32(256),
-            _mm512_set1_epi16(256), _mm512_set1_epi16(1), _mm512_set1_epi16(128), _mm512_set1_epi16(257),
-            _mm512_set1_epi16(255),
+            _mm512_set1_epi32(128), _mm512_set1_epi32(255), _mm512_set1_epi32(256), _mm512_set1_epi16(256),
+            _mm512_set1_epi16(1), _mm512_set1_epi16(128), _mm512_set1_epi16(257), _mm512_set1_epi16(255),
             // Pixel p's 16-bit lanes are words 4p..4p+3; its weights are the low words of w's lanes p and 8 + p.
             _mm512_set_epi16(14, 14, 14, 14, 12, 12, 12, 12, 10, 10, 10, 10, 8, 8, 8, 8, 6, 6, 6, 6, 4, 4, 4, 4, 2, 2,
                              2, 2, 0, 0, 0, 0),
@@ -637,7 +635,7 @@ private:
             _mm512_broadcast_i32x4(_mm_setr_epi8(4, -1, 5, -1, 6, -1, 7, -1, 12, -1, 13, -1, 14, -1, 15, -1)),
             // Each pixel's alpha word (bytes 6-7 of its 8) in all four of its words.
             _mm512_broadcast_i32x4(_mm_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15))};
-        asm("" : "+v"(k.k256), "+v"(k.bias), "+v"(k.lowBits), "+v"(k.full), "+v"(k.k256w), "+v"(k.one), "+v"(k.half));
+        asm("" : "+v"(k.bias), "+v"(k.lowBits), "+v"(k.full), "+v"(k.k256w), "+v"(k.one), "+v"(k.half));
         asm(""
             : "+v"(k.k257), "+v"(k.k255), "+v"(k.wxIndex), "+v"(k.wyIndex), "+v"(k.leftBytes), "+v"(k.rightBytes),
               "+v"(k.alpha));
@@ -654,6 +652,7 @@ private:
         const QuadSetup& q = m_q;
         const __m512d x = _mm512_add_pd(rx, _mm512_mul_pd(m_ia, px));
         const __m512d y = _mm512_add_pd(ry, _mm512_mul_pd(m_ib, px));
+        // u and v times 256, exactly: scaling by a power of two commutes with every rounding here.
         const __m512d u = _mm512_add_pd(m_uOff, _mm512_mul_pd(x, m_uScale));
         const __m512d v = _mm512_add_pd(m_vOff, _mm512_mul_pd(y, m_vScale));
         const __m512d zeroD = _mm512_setzero_pd();
@@ -669,9 +668,8 @@ private:
             drawn = _mm512_mask_cmp_pd_mask(drawn, v, m_texH, _CMP_LE_OQ);
         }
         if (!drawn) return;
-        __m512i f =
-            _mm512_inserti64x4(_mm512_zextsi256_si512(_mm512_maskz_cvttpd_epi32(0xFF, _mm512_mul_pd(u, k.k256))),
-                               _mm512_maskz_cvttpd_epi32(0xFF, _mm512_mul_pd(v, k.k256)), 1);
+        __m512i f = _mm512_inserti64x4(_mm512_zextsi256_si512(_mm512_maskz_cvttpd_epi32(0xFF, u)),
+                                       _mm512_maskz_cvttpd_epi32(0xFF, v), 1);
         f = _mm512_sub_epi32(f, k.bias);
         __m512i c = _mm512_srai_epi32(f, 8);
         __m512i w = _mm512_and_si512(f, k.lowBits);
@@ -735,7 +733,9 @@ private:
     Modulation m_mod;
     bool m_additive;
     bool m_inside;  // covered samples never leave the texture
-    __m512d m_ia, m_ib, m_uOff, m_uScale, m_vOff, m_vScale, m_texW, m_texH, m_w, m_h;
+    __m512d m_ia, m_ib;
+    __m512d m_uOff, m_uScale, m_vOff, m_vScale, m_texW, m_texH;  // all times 256
+    __m512d m_w, m_h;
     __m512i m_limits, m_tint, m_fade;
     __m256i m_width;
     int m_mode;  // tint 1, fade 2, additive 4, inside 8: picks run's instantiation
