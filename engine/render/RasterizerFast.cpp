@@ -393,6 +393,7 @@ FURNELLE_AVX2 inline __m256i composite16(__m256i s, __m256i d, bool additive) {
 class Avx2Span {
 public:
     static constexpr bool kMasked = true;  // tests coverage per pixel
+    static constexpr bool kPrefetch = false;
     FURNELLE_AVX2 explicit Avx2Span(const QuadSetup& q)
         : m_q(q),
           m_mod{q.tintR != 255 || q.tintG != 255 || q.tintB != 255, q.opacity != 255},
@@ -579,6 +580,7 @@ FURNELLE_AVX512 inline __m512i composite32(const Avx512Constants& k, __m512i s, 
 class Avx512Span {
 public:
     static constexpr bool kMasked = true;  // tests coverage per pixel
+    static constexpr bool kPrefetch = true;  // drawRows fetches the rows ahead
 
     FURNELLE_AVX512 explicit Avx512Span(const QuadSetup& q)
         : m_q(q),
@@ -767,7 +769,7 @@ void drawRows(const QuadSetup& q, Canvas& canvas, const Span& general, Blit blit
             if (!axisAligned && !small && walker.candidates(r, i0, i1)) {
                 std::uint8_t* row = canvas.rgba.data() + static_cast<std::size_t>(j) * stride;
                 // A slanted quad's rows are short and far apart: fetch the pixels a few rows down early.
-                if (j + kPrefetchRows < q.rowEnd) {
+                if (Span::kPrefetch && j + kPrefetchRows < q.rowEnd) {
                     const std::uint8_t* ahead = row + kPrefetchRows * stride;
                     for (int c = i0 & ~15; c <= i1; c += 16)
                         __builtin_prefetch(ahead + static_cast<std::size_t>(c) * 4u, 1);
