@@ -12,6 +12,18 @@ namespace rbench {
 
 void clearOpaqueBlack(std::uint32_t* pixels, std::size_t count) { std::fill(pixels, pixels + count, 0xFF000000u); }
 
+std::vector<std::uint8_t> argbToRgba(const std::vector<std::uint32_t>& pixels, bool opaque) {
+    std::vector<std::uint8_t> out(pixels.size() * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const std::uint32_t p = pixels[i];
+        out[i * 4] = static_cast<std::uint8_t>(p >> 16);
+        out[i * 4 + 1] = static_cast<std::uint8_t>(p >> 8);
+        out[i * 4 + 2] = static_cast<std::uint8_t>(p);
+        out[i * 4 + 3] = opaque ? std::uint8_t{255} : static_cast<std::uint8_t>(p >> 24);
+    }
+    return out;
+}
+
 std::vector<std::uint32_t> tintedTexels(const eng::Texture& t, eng::Color4B tint, bool bgra) {
     const std::size_t n = static_cast<std::size_t>(t.width()) * static_cast<std::size_t>(t.height());
     std::vector<std::uint32_t> out(n);

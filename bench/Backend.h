@@ -32,6 +32,9 @@ struct BackendKind {
 // Fills a frame of 32-bit pixels with opaque black (the same bytes in RGBA and BGRA order).
 void clearOpaqueBlack(std::uint32_t* pixels, std::size_t count);
 
+// RGBA bytes of native 32-bit ARGB pixels; opaque forces alpha 255 (a surface that keeps no alpha).
+[[nodiscard]] std::vector<std::uint8_t> argbToRgba(const std::vector<std::uint32_t>& pixels, bool opaque);
+
 // A texture's premultiplied texels with the tint's colour multiplied in, for peers that cannot tint.
 [[nodiscard]] std::vector<std::uint32_t> tintedTexels(const eng::Texture& t, eng::Color4B tint, bool bgra);
 

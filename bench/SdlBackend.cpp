@@ -62,17 +62,7 @@ public:
         }
         SDL_RenderFlush(m_renderer);
     }
-    std::vector<std::uint8_t> frameRgba() const override {
-        std::vector<std::uint8_t> out(m_pixels.size() * 4);
-        for (std::size_t i = 0; i < m_pixels.size(); ++i) {
-            const std::uint32_t p = m_pixels[i];
-            out[i * 4] = static_cast<std::uint8_t>(p >> 16);
-            out[i * 4 + 1] = static_cast<std::uint8_t>(p >> 8);
-            out[i * 4 + 2] = static_cast<std::uint8_t>(p);
-            out[i * 4 + 3] = 255;
-        }
-        return out;
-    }
+    std::vector<std::uint8_t> frameRgba() const override { return argbToRgba(m_pixels, true); }
 
 private:
     std::vector<std::uint32_t> m_pixels;
