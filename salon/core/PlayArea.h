@@ -1,12 +1,12 @@
 // The salon layer: one class for all eight animals, holding every field of the salon's state in one
-// object; its methods are spread over salon/, salon/hair/, salon/grooming/ and salon/styling/ by concern.
+// object; its methods are defined by concern in salon/controls, hair, grooming, styling and salon/ itself.
 #pragma once
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
-#include "salon/Animal_Profile.h"
-#include "salon/grooming/XTLayer.h"
-#include "salon/hair/Strand_Arrays.h"
+#include "salon/core/Animal_Profile.h"
+#include "salon/core/XTLayer.h"
+#include "salon/core/Strand_Arrays.h"
 
 namespace eng {
 class Animate;

@@ -2,7 +2,7 @@
 #include "app/Level_Screen.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/scene/Director.h"
-#include "salon/PlayArea.h"
+#include "salon/core/PlayArea.h"
 
 void PlayArea::keyBackClicked() {
     eng::SoundEngine::shared().stopAllEffects();

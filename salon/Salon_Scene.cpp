@@ -1,14 +1,7 @@
-#include "salon/PlayArea.h"
-
+// The salon's scene construction: the layer's initialisation builds the whole salon in code.
 #include "app/GoogleAnalytics.h"
-#include "engine/actions/Animate.h"
 #include "engine/scene/Director.h"
-
-PlayArea::PlayArea(const Animal_Profile& profile) : m_profile(&profile) {}
-
-// The retained strand loops go with the animal's strand storage and Water_Drop_Animate with its field,
-// each exactly once; the nodes belong to the scene graph and are only dropped.
-PlayArea::~PlayArea() = default;
+#include "salon/core/PlayArea.h"
 
 bool PlayArea::init() {
     if (!XTLayer::init()) return false;
@@ -22,11 +15,11 @@ bool PlayArea::init() {
     Current_Page = 1;
     Cloth_Index = 1;
     Cliparts_Index = 3;
-    for (int& colour : Hair_Color_Index) colour = m_profile->Animal_Index;
+    for (int& colour : Hair_Color_Index) colour = profile().Animal_Index;
 
     if (GoogleAnalytics* hit = GoogleAnalytics::create()) {
         addChild(hit, 0);
-        hit->call_google_analytics(m_profile->Screen_Name);
+        hit->call_google_analytics(profile().Screen_Name);
     }
     return true;
 }
