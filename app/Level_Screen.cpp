@@ -12,6 +12,7 @@
 #include "app/SalonScenes.h"
 #include "app/ScreenTouch.h"
 #include "app/Settings.h"
+#include "app/SoundToggle.h"
 #include "app/demoClass.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr const char* kClick = "BtnpressSound.mp3";
+constexpr SoundPictures kSoundPictures{"Home_soundon.png", "Home_soundoff.png"};
 constexpr const char* kAnimals[Level_Screen::kAnimalCount] = {"Cat",   "Donkey", "Frog",  "Mouse",
                                                               "Panda", "Pig",    "Sheep", "Tiger"};
 constexpr eng::Vec2 kHiddenPosition{10000.0f, 10000.0f};
@@ -109,9 +111,9 @@ bool Level_Screen::init() {
     std::tie(Back_Button, Back_Menu) = addPictureButton(
         this, "Level_Back.png", this, menu_selector(Level_Screen::BackAction), Scale_X, Scale_Y, design(70, 60));
 
-    const char* soundPicture = sound_On_Off == 1 ? "Home_soundon.png" : "Home_soundoff.png";
-    std::tie(Sound_Button, Sound_Menu) = addPictureButton(
-        this, soundPicture, this, menu_selector(Level_Screen::SoundAction), Scale_X, Scale_Y, design(190, 60));
+    const char* picture = soundPicture(kSoundPictures);
+    std::tie(Sound_Button, Sound_Menu) = addPictureButton(this, picture, this, menu_selector(Level_Screen::SoundAction),
+                                                          Scale_X, Scale_Y, design(190, 60));
 
     Character_Animation();
     schedule(schedule_selector(Level_Screen::Character_Animation), 1.0f);
@@ -211,17 +213,7 @@ void Level_Screen::keyBackClicked() {
 }
 
 void Level_Screen::SoundAction(eng::Object*) {
-    if (sound_On_Off != 0) {
-        Sound_Button->setNormalImage(eng::Sprite::create("Home_soundoff.png"));
-        eng::SoundEngine::shared().setBackgroundMusicVolume(0.0f);
-        eng::SoundEngine::shared().setEffectsVolume(0.0f);
-        sound_On_Off = 0;
-    } else {
-        Sound_Button->setNormalImage(eng::Sprite::create("Home_soundon.png"));
-        eng::SoundEngine::shared().setBackgroundMusicVolume(0.3f);
-        eng::SoundEngine::shared().setEffectsVolume(1.0f);
-        sound_On_Off = 1;
-    }
+    toggleSound(Sound_Button, kSoundPictures);
 }
 
 void Level_Screen::hideMore() {

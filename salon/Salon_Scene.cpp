@@ -9,8 +9,9 @@ bool PlayArea::init() {
     setKeypadEnabled(true);
 
     Win_Size = eng::Director::shared().winSize();
-    Scale_X = Win_Size.width / 768.0f;
-    Scale_Y = Win_Size.height / 1024.0f;
+    const eng::Vec2 scale = designScale(Win_Size);
+    Scale_X = scale.x;
+    Scale_Y = scale.y;
     Shelf_Offset_X = 1024.0f * Scale_X;
     Current_Page = 1;
     Cloth_Index = 1;

@@ -2,11 +2,12 @@
 // object; its methods are defined by concern in salon/controls, hair, grooming, styling and salon/ itself.
 #pragma once
 
+#include "app/DesignGrid.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "salon/core/Animal_Profile.h"
-#include "salon/core/XTLayer.h"
 #include "salon/core/Strand_Arrays.h"
+#include "salon/core/XTLayer.h"
 
 namespace eng {
 class Animate;
@@ -52,6 +53,8 @@ public:
     [[nodiscard]] const Animal_Profile& profile() const { return *m_profile; }
     // Strands of this animal: the length of every per-strand array.
     [[nodiscard]] int hairCount() const { return m_profile->Hair_Count; }
+    // Design point (x, y) placed on this salon's window (Scale_X, Scale_Y set by init).
+    [[nodiscard]] eng::Vec2 design(float x, float y) const { return designPoint(Scale_X, Scale_Y, x, y); }
 
     eng::Vec2 Touch_Location;  // latest touch point, scene coordinates
     eng::Size Win_Size;        // window width W and height H in points
