@@ -49,6 +49,67 @@ public:
     // The device back key: stops every sound effect and opens a new animal selection.
     void keyBackClicked() override;
 
+    // The salon's named operations, each defined in its concern's folder. Menu actions take the engine's
+    // sender argument (never used); per-frame and interval steps take the timer's dt (never used).
+
+    // salon/controls: the tool shelf.
+    void HideMenu();
+    void Button_Display(int page);
+    void PreviousAction();
+    void NextAction();
+    void Previous_Button_View_Swipe(eng::Object* sender = nullptr);
+    void Next_Button_View_Swipe(eng::Object* sender = nullptr);
+    void Button_Show_Hide_Action(eng::Object* sender = nullptr);
+    // salon/controls: the tool reset.
+    void Reset_Flag();
+    void Stop_Button_Action();
+    // salon/controls: sound toggle, way back, banner squeeze.
+    void SoundAction(eng::Object* sender = nullptr);
+    void Back_LevelAction(eng::Object* sender = nullptr);
+    void ScaleMyView(float dt = 0.0f);
+
+    // salon/hair: strand builders and strand frame loops.
+    void setCharacterShortHair();
+    void setCharacterHair();
+    void Curly_Stright_Blow_Animation();
+
+    // salon/grooming: tool picks.
+    void SciccersAction(eng::Object* sender = nullptr);
+    void HairDryerAction(eng::Object* sender = nullptr);
+    void TrimmerAction(eng::Object* sender = nullptr);
+    void StraightnerAction(eng::Object* sender = nullptr);
+    void CurlyAction(eng::Object* sender = nullptr);
+    void HairoilAction(eng::Object* sender = nullptr);
+    void CombAction(eng::Object* sender = nullptr);
+    void ShampooAction(eng::Object* sender = nullptr);
+    void TowelAction(eng::Object* sender = nullptr);
+    // salon/grooming: faces, the oil sparkle and the drip loop.
+    void Set_StarAnimation();
+    void NormalAnimation();
+    void HappyAnimation();
+    void SadAnimation();
+    void BlowAnimation();
+    void WeardAnimation();
+    void WaterDropAnimation(eng::Sprite* drop);
+
+    // salon/styling: palette, accessories, background effects, photo, edit controls.
+    void ColorSelectionAction(eng::Object* sender = nullptr);
+    void colorPrevAction(eng::Object* sender = nullptr);
+    void colorNextAction(eng::Object* sender = nullptr);
+    void colorCloseAction(eng::Object* sender = nullptr);
+    void ColorBottleAction(eng::Object* sender);
+    void CapAction(eng::Object* sender = nullptr);
+    void ApronAction(eng::Object* sender = nullptr);
+    void GlassAction(eng::Object* sender = nullptr);
+    void ClipartsAction(eng::Object* sender = nullptr);
+    void CameraAction(eng::Object* sender = nullptr);
+    void RightRotateAction(float dt = 0.0f);
+    void LeftRotateAction(float dt = 0.0f);
+    void ScaleInAction(float dt = 0.0f);
+    void ScaleOutAction(float dt = 0.0f);
+    void DeleteAction();
+    void ResetAction();
+
     // The animal this salon is for.
     [[nodiscard]] const Animal_Profile& profile() const { return *m_profile; }
     // Strands of this animal: the length of every per-strand array.
