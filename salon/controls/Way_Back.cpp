@@ -8,3 +8,5 @@ void PlayArea::keyBackClicked() {
     eng::SoundEngine::shared().stopAllEffects();
     eng::Director::shared().replaceScene(Level_Screen::scene());
 }
+
+void PlayArea::Back_LevelAction(eng::Object*) {}
