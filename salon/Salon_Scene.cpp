@@ -22,5 +22,7 @@ bool PlayArea::init() {
         addChild(hit, 0);
         hit->call_google_analytics(profile().Screen_Name);
     }
+    setCharacterShortHair();
+    setCharacterHair();
     return true;
 }
