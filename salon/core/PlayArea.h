@@ -100,6 +100,10 @@ public:
     void SadAnimation();
     void BlowAnimation();
     void WeardAnimation();
+    // The oil sparkle at (x, y), layer coordinates taken as they are (the touch point).
+    void Run_StarAnimation(float x, float y);
+    // The oil sparkle back to Hidden_Position; its loop keeps running there.
+    void Star_Hide();
     void WaterDropAnimation(eng::Sprite* drop);
 
     // salon/styling: palette, accessories, background effects, photo, edit controls.
