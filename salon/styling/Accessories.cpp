@@ -9,7 +9,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemImage.h"
 #include "salon/core/PlayArea.h"
-#include "salon/styling/Button_Pulse.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ namespace {
 void pick(PlayArea& s, eng::MenuItemImage* button) {
     eng::SoundEngine::shared().playEffect("BtnpressSound.mp3");
     s.Stop_Button_Action();
-    startButtonPulse(s, button);
+    s.pulseButton(button);
 }
 
 // Replaces only the sprite's texture: it keeps the size of the picture it was built with.

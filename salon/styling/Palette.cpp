@@ -10,7 +10,6 @@
 #include "salon/core/Color_Palette.h"
 #include "salon/core/MenuPanel.h"
 #include "salon/core/PlayArea.h"
-#include "salon/styling/Button_Pulse.h"
 
 namespace {
 
@@ -105,7 +104,7 @@ void PlayArea::ColorBottleAction(eng::Object* sender) {
     const int k = swatch ? swatch->getTag() - TAG_COLOR_THUMB : -1;
     assert(k >= 0 && k < kColorCount && "ColorBottleAction is the action of the 60 swatches only");
     if (k < 0 || k >= kColorCount) return;
-    startButtonPulse(*this, Color_Thumb_Button[k]);
+    pulseButton(Color_Thumb_Button[k]);
     Tool_Selected = 1;
     Color_Selected[k] = 1;
     Color_Mode = 1;

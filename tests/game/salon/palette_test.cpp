@@ -121,16 +121,18 @@ TEST(PaletteModality, WhileOpenOnlyThePaletteAndTheBackKeyReact) {
     t.tap(235, 120);
     expectControlsOn(s, false);
 
-    // Presses on the controls under the palette, and a swipe over the shelf, change nothing.
+    // Presses on the controls beside the palette's own (shelf arrows, sound, back, show/hide, scissors,
+    // the colour button) and on its backdrop, and a swipe over the shelf, change nothing.
     t.sounds().clearCalls();
     const int sound = sound_On_Off;
     for (const auto& [x, y] : {std::pair{730.0f, 250.0f},
-                              {630.0f, 250.0f},
-                              {550.0f, 880.0f},
-                              {680.0f, 880.0f},
-                              {65.0f, 310.0f},
-                              {600.0f, 100.0f},
-                              {235.0f, 120.0f}})
+                               {630.0f, 250.0f},
+                               {550.0f, 880.0f},
+                               {715.0f, 910.0f},
+                               {65.0f, 310.0f},
+                               {600.0f, 100.0f},
+                               {235.0f, 120.0f},
+                               {384.0f, 620.0f}})
         t.tap(x, y);
     t.harness.touchDown(600, 1024 - 100);
     t.harness.touchMove(300, 1024 - 100);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/AnalyticsSettings.h"
+#include "app/DesignGrid.h"
 #include "app/Settings.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SoundEngine.h"
@@ -18,7 +19,7 @@
 // A salon of class T running on a window w x h.
 template <class T = Cat_PlayArea>
 struct StylingSalon {
-    explicit StylingSalon(float w = 768, float h = 1024) : harness(w, h), height(h) {
+    explicit StylingSalon(float w = 768, float h = 1024) : harness(w, h), width(w), height(h) {
         resetSettings();
         AnalyticsSettings::set({});
         eng::SoundEngine::shared().reset();
@@ -27,9 +28,9 @@ struct StylingSalon {
         sounds().clearCalls();
     }
 
-    // A tap at design point (x, y) of this window: down and up, one frame each.
+    // A tap at design point (x, y) of this window: down and up, one frame each (also once the salon left).
     void tap(float x, float y) {
-        const eng::Vec2 p = salon->design(x, y);
+        const eng::Vec2 p = designPoint(width / 768.0f, height / 1024.0f, x, y);
         harness.tap(p.x, height - p.y);
     }
     // The shelf's Next arrow until page is shown; each slide is let finish.
@@ -51,6 +52,7 @@ struct StylingSalon {
     }
 
     eng::test::Harness harness;
+    float width;
     float height;
     T* salon = nullptr;
 };
