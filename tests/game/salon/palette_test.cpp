@@ -20,18 +20,20 @@ namespace {
 constexpr float kColumnX[5] = {117, 248, 388, 524, 655};
 constexpr float kRowY[6] = {810, 678, 548, 420, 292, 165};
 
-// The design point of grid place j (0..29), row by row from the top.
+// The point of grid place j (0..29), row by row from the top, raised by the tall-phone offset.
 eng::Vec2 gridPlace(const PlayArea& s, int j) {
-    return s.design(kColumnX[j % 5], kRowY[j / 5]);
+    return s.design(kColumnX[j % 5], kRowY[j / 5]) + eng::Vec2{0, I5_Height};
 }
 
-// Where every palette holder stands on page (1 or 2), or parked for page 0.
+// Where every palette holder stands on page (1 or 2), or parked for page 0. Every point but Close's
+// carries the tall-phone offset.
 void expectLayout(const PlayArea& s, int page) {
-    const eng::Vec2 centre{s.Win_Size.width * 0.5f, s.Win_Size.height * 0.5f};
+    const eng::Vec2 up{0, I5_Height};
+    const eng::Vec2 centre{s.Win_Size.width * 0.5f, s.Win_Size.height * 0.5f + I5_Height};
     EXPECT_EQ(s.Color_Bg_Panel->getPosition(), page ? centre : Hidden_Position);
     EXPECT_EQ(s.Color_Close_Panel->getPosition(), page ? s.design(692, 49) : Hidden_Position);
-    EXPECT_EQ(s.Color_Next_Panel->getPosition(), page == 1 ? s.design(692, 878) : Hidden_Position);
-    EXPECT_EQ(s.Color_Previous_Panel->getPosition(), page == 2 ? s.design(76, 877) : Hidden_Position);
+    EXPECT_EQ(s.Color_Next_Panel->getPosition(), page == 1 ? s.design(692, 878) + up : Hidden_Position);
+    EXPECT_EQ(s.Color_Previous_Panel->getPosition(), page == 2 ? s.design(76, 877) + up : Hidden_Position);
     for (int k = 0; k < kColorCount; ++k) {
         const bool shown = page != 0 && (k / 30 == page - 1);
         EXPECT_EQ(s.Color_Thumb_Panel[k]->getPosition(), shown ? gridPlace(s, k % 30) : Hidden_Position)
@@ -60,10 +62,15 @@ void expectControlsOn(const PlayArea& s, bool on) {
 using Palette = StylingSalon<Cat_PlayArea>;
 
 TEST(PaletteLayout, EachPageShowsItsSwatchesOnTheGridAndParksTheRest) {
-    for (const auto& [w, hgt] : {std::pair{768.0f, 1024.0f}, std::pair{720.0f, 1280.0f}}) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(hgt)));
-        StylingSalon<Cat_PlayArea> t(w, hgt);
+    struct Case {
+        float w, h, offset;
+    };
+    for (const Case& c : {Case{768, 1024, 0}, Case{720, 1280, 0}, Case{768, 1024, 24}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.w)) + "x" + std::to_string(static_cast<int>(c.h)) + " offset " +
+                     std::to_string(static_cast<int>(c.offset)));
+        StylingSalon<Cat_PlayArea> t(c.w, c.h);
         PlayArea& s = *t.salon;
+        I5_Height = c.offset;  // the fixture's next reset puts it back
         expectLayout(s, 0);
         for (int k = 0; k < kColorCount; ++k) EXPECT_EQ(s.Color_Thumb_Button[k]->getColor(), eng::Color3B::white());
 
@@ -75,12 +82,12 @@ TEST(PaletteLayout, EachPageShowsItsSwatchesOnTheGridAndParksTheRest) {
         for (int k = 0; k < kColorCount; ++k)
             EXPECT_EQ(s.Color_Thumb_Button[k]->getColor(), k <= 30 ? Color_Palette[k] : eng::Color3B::white()) << k;
 
-        t.tap(692, 878);  // Next
+        t.tap(692, 878 + c.offset);  // Next (the offset is in points; these windows with one have scale 1)
         expectLayout(s, 2);
         for (int k = 0; k < kColorCount; ++k) EXPECT_EQ(s.Color_Thumb_Button[k]->getColor(), Color_Palette[k]) << k;
-        t.tap(76, 877);  // Previous
+        t.tap(76, 877 + c.offset);  // Previous
         expectLayout(s, 1);
-        t.tap(692, 878);
+        t.tap(692, 878 + c.offset);
         t.tap(692, 49);  // Close, on page 2
         expectLayout(s, 0);
         EXPECT_TRUE(t.sounds().calls().empty()) << "opening, page turns and closing play nothing";

@@ -27,6 +27,7 @@ struct StylingSalon {
         salon = harness.template runningLayer<T>();
         sounds().clearCalls();
     }
+    ~StylingSalon() { resetSettings(); }
 
     // A tap at design point (x, y) of this window: down and up, one frame each (also once the salon left).
     void tap(float x, float y) {
