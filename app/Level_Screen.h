@@ -88,5 +88,4 @@ private:
     bool storeTouch(eng::TouchSet* touches);
     // hideMore, the click, then the salon of the animal at selection index animalIndex (0 cat .. 7 tiger).
     void openSalon(int animalIndex);
-    [[nodiscard]] eng::Vec2 design(float x, float y) const { return {Scale_X * x, Scale_Y * y}; }
 };
