@@ -1,5 +1,7 @@
 #include "app/SplashActivity.h"
 
+#include <optional>
+
 #include "app/BannerSqueeze.h"
 #include "app/DesignGrid.h"
 #include "app/HomeScene.h"
@@ -70,11 +72,10 @@ void SplashActivity::ScaleMyViewTopAds(float) {
 }
 
 bool SplashActivity::readTouch(eng::TouchSet* touches) {
-    eng::Touch* touch = touches->anyObject();
-    if (!touch) return false;
-    const eng::Vec2 scenePoint = eng::Director::shared().toScene(touch->getLocationInView());
+    const std::optional<eng::Vec2> scenePoint = eng::Director::shared().firstTouchInScene(touches);
+    if (!scenePoint) return false;
     // A layer squeezed to height 0 has no inverse: its touches hit nothing.
-    const std::optional<eng::Vec2> local = tryConvertToNodeSpace(scenePoint);
+    const std::optional<eng::Vec2> local = tryConvertToNodeSpace(*scenePoint);
     if (!local) return false;
     Touch_Location = *local;
     return true;
