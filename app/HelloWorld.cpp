@@ -14,7 +14,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animation.h"
 #include "engine/audio/SoundEngine.h"
-#include "engine/base/ZeroedCreate.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
@@ -26,14 +25,6 @@ constexpr SoundPictures kSoundPictures{"Home_soundon.png", "Home_soundoff.png"};
 
 HelloWorld::HelloWorld() = default;
 HelloWorld::~HelloWorld() = default;
-
-HelloWorld* HelloWorld::create() {
-    return eng::createZeroed<HelloWorld>();
-}
-
-eng::Scene* HelloWorld::scene() {
-    return eng::Scene::createWithLayer(create());
-}
 
 bool HelloWorld::init() {
     if (!eng::Layer::init()) return false;

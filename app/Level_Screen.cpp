@@ -17,7 +17,6 @@
 #include "app/demoClass.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
-#include "engine/base/ZeroedCreate.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
@@ -44,14 +43,6 @@ std::string animalPicture(int index, int n) {
 
 Level_Screen::Level_Screen() = default;
 Level_Screen::~Level_Screen() = default;
-
-Level_Screen* Level_Screen::create() {
-    return eng::createZeroed<Level_Screen>();
-}
-
-eng::Scene* Level_Screen::scene() {
-    return eng::Scene::createWithLayer(create());
-}
 
 bool Level_Screen::init() {
     if (!eng::Layer::init()) return false;

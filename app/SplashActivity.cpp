@@ -7,7 +7,6 @@
 #include "app/HomeScene.h"
 #include "app/demoClass.h"
 #include "engine/base/Log.h"
-#include "engine/base/ZeroedCreate.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -17,14 +16,6 @@ constexpr eng::Size kLandscapeGrid{kDesignHeight, kDesignWidth};
 
 SplashActivity::SplashActivity() = default;
 SplashActivity::~SplashActivity() = default;
-
-SplashActivity* SplashActivity::create() {
-    return eng::createZeroed<SplashActivity>();
-}
-
-eng::Scene* SplashActivity::scene() {
-    return eng::Scene::createWithLayer(create());
-}
 
 bool SplashActivity::init() {
     if (!Layer::init()) return false;
