@@ -33,10 +33,12 @@ void showPage(PlayArea& s, int first) {
                                                     eng::Vec2{0, I5_Height});
 }
 
+// Swatch items from..to take their palette colours.
 void tint(PlayArea& s, int from, int to) {
     for (int k = from; k <= to; ++k) s.Color_Thumb_Button[k]->setColor(Color_Palette[k]);
 }
 
+// Swatch holders from..to to the hiding point.
 void park(PlayArea& s, int from, int to) {
     for (int k = from; k <= to; ++k) s.Color_Thumb_Panel[k]->setPosition(Hidden_Position);
 }
