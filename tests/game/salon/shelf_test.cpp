@@ -337,3 +337,17 @@ TEST(SalonShelf, APageTurnRightAfterAShowerReleaseLeavesTheHeadParked) {
     salon->Previous_Button_View_Swipe();
     EXPECT_TRUE(standsAt(salon, salon->Shower_Button, 110, 1200));
 }
+
+// Shelf page 3 of the cat's salon, saved for a person to look at; the scissors are drawn at their point.
+TEST(SalonShelf, PageThreeIsDrawnAndSaved) {
+    OpenSalon<Cat_PlayArea> s;
+    PlayArea* salon = s.salon;
+    const eng::Color4B pageOne = s.h.render().pixel(600, 1024 - 100);
+    s.tapDesign(kNext[0], kNext[1]);
+    s.h.step(60);
+    s.tapDesign(kNext[0], kNext[1]);
+    s.h.step(60);
+    ASSERT_EQ(salon->Current_Page, 3);
+    EXPECT_FALSE(s.h.saveScreenshot("salon_cat_shelf_page3.png").empty());
+    EXPECT_NE(s.h.render().pixel(600, 1024 - 100), pageOne);
+}
