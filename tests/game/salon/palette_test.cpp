@@ -9,6 +9,7 @@
 
 #include "app/Level_Screen.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "salon/core/Color_Palette.h"
@@ -129,7 +130,10 @@ TEST(PaletteModality, WhileOpenOnlyThePaletteAndTheBackKeyReact) {
     expectControlsOn(s, false);
 
     // Presses on the controls beside the palette's own (shelf arrows, sound, back, show/hide, scissors,
-    // the colour button) and on its backdrop, and a swipe over the shelf, change nothing.
+    // the colour button) and on its backdrop, a scissors drag over the hair and a swipe over the shelf
+    // change nothing and sound nothing.
+    std::vector<float> lengths;
+    for (const eng::Sprite* strand : s.Hair_Long) lengths.push_back(strand->getScaleY());
     t.sounds().clearCalls();
     const int sound = sound_On_Off;
     for (const auto& [x, y] : {std::pair{730.0f, 250.0f},
@@ -141,11 +145,15 @@ TEST(PaletteModality, WhileOpenOnlyThePaletteAndTheBackKeyReact) {
                                {235.0f, 120.0f},
                                {384.0f, 620.0f}})
         t.tap(x, y);
+    t.harness.touchDown(200, 1024 - 650);
+    for (int x = 220; x <= 560; x += 20) t.harness.touchMove(static_cast<float>(x), 1024 - 650);
+    t.harness.touchUp(560, 1024 - 650);
     t.harness.touchDown(600, 1024 - 100);
     t.harness.touchMove(300, 1024 - 100);
     t.harness.touchUp(100, 1024 - 100);
     t.harness.step(61);
     EXPECT_EQ(s.Current_Page, 3);
+    for (int i = 0; i < s.hairCount(); ++i) EXPECT_EQ(s.Hair_Long[i]->getScaleY(), lengths[i]) << "strand " << i;
     EXPECT_EQ(sound_On_Off, sound);
     EXPECT_EQ(s.Sciccers_Mode, 1);
     EXPECT_TRUE(s.Play_Shelf->isVisible());
@@ -199,6 +207,18 @@ TEST(PaletteChoice, ASwatchChoosesItsColourAndClosesThePalette) {
     EXPECT_EQ(s.Color_Thumb_Button[37]->getScaleX(), s.Scale_X);
     EXPECT_EQ(s.Color_Thumb_Button[5]->numberOfRunningActions(), 1u);
     for (int k = 0; k < kColorCount; ++k) EXPECT_EQ(s.Color_Selected[k], k == 5 ? 1 : 0) << k;
+
+    // The next touch on the hair loops the spray while the finger is down.
+    t.sounds().clearCalls();
+    t.harness.touchDown(384, 1024 - 620);
+    const auto& calls = t.sounds().calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].file, "spray.mp3");
+    EXPECT_TRUE(calls[0].loop);
+    EXPECT_EQ(s.Tool_Sound_Ids[10], calls[0].id);
+    EXPECT_EQ(t.sounds().playingEffects().count(calls[0].id), 1u);
+    t.harness.touchUp(384, 1024 - 620);
+    EXPECT_EQ(t.sounds().playingEffects().count(s.Tool_Sound_Ids[10]), 0u);
 }
 
 TEST(PaletteChoice, ClosingWithoutAChoiceKeepsTheTool) {
