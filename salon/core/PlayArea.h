@@ -60,6 +60,13 @@ public:
     void Previous_Button_View_Swipe(eng::Object* sender = nullptr);
     void Next_Button_View_Swipe(eng::Object* sender = nullptr);
     void Button_Show_Hide_Action(eng::Object* sender = nullptr);
+    // True while the shelf is shown and a page lies step (-1 back, +1 on) from Current_Page: the page guard
+    // the arrows and the shelf swipe share. Any other step is false.
+    [[nodiscard]] bool canTurnShelfPage(int step) const;
+    // When canTurnShelfPage(step): slides Play_Bg and Play_Shelf one page (320 design units over 1.0 s, on
+    // top of any slide still running), sets Shelf_Offset_X to the new page's and runs PreviousAction or
+    // NextAction. Otherwise nothing happens and no sound plays.
+    void turnShelfPage(int step);
     // salon/controls: the tool reset.
     void Reset_Flag();
     void Stop_Button_Action();
@@ -83,6 +90,9 @@ public:
     void CombAction(eng::Object* sender = nullptr);
     void ShampooAction(eng::Object* sender = nullptr);
     void TowelAction(eng::Object* sender = nullptr);
+    // The pick pulse on button (non-owning, a shelf or swatch item): a 0.2 s scale-to (Scale_X + k,
+    // Scale_Y + k), k a tenth of the mean scale, and a 0.2 s scale-to back, forever until Stop_Button_Action.
+    void pulseButton(eng::MenuItemImage* button);
     // salon/grooming: faces, the oil sparkle and the drip loop.
     void Set_StarAnimation();
     void NormalAnimation();
@@ -90,7 +100,32 @@ public:
     void SadAnimation();
     void BlowAnimation();
     void WeardAnimation();
+    // The oil sparkle at (x, y), layer coordinates taken as they are (the touch point).
+    void Run_StarAnimation(float x, float y);
+    // The oil sparkle back to Hidden_Position; its loop keeps running there.
+    void Star_Hide();
     void WaterDropAnimation(eng::Sprite* drop);
+    // salon/grooming: touch handling, the one place that calls the tools' steps, in their fixed order.
+    // Each takes the set's first touch, converted into this layer's space, and first drops unused textures.
+    // Began: ignore zone, photo clean-up, edit controls, shower head, shelf band, reactions, probes, the
+    // comb and then the dryer or the painting, and the first flagged tool's sound (its id in Tool_Sound_Ids).
+    void xtTouchesBegan(eng::TouchSet* touches, eng::Event* event) override;
+    // Moved: above the shelf band, the probes to the finger, the washing steps, then the one hair tool.
+    void xtTouchesMoved(eng::TouchSet* touches, eng::Event* event) override;
+    // Ended, also for a cancelled touch: stops what the touch started (looping sounds, edit schedules,
+    // shower, sparkle, strand loops, comb catches), starts the drips of wet fur, lays the shelf page out.
+    void xtTouchesEnded(eng::TouchSet* touches, eng::Event* event) override;
+    // Taps, double taps and long taps do nothing in the salon.
+    void xtTapGesture(eng::Vec2 position) override;
+    void xtDoubleTapGesture(eng::Vec2 position) override;
+    void xtLongTapGesture(eng::Vec2 position) override;
+    // A horizontal swipe whose last began or moved y lies in the shelf band turns the shelf page (right:
+    // back, left: on) as the page arrows do; distance and speed are not used.
+    void xtSwipeGesture(XTTouchDirection direction, float distance, float speed) override;
+    // The point forms stay the gesture layer's empty ones.
+    using XTLayer::xtTouchesBegan;
+    using XTLayer::xtTouchesEnded;
+    using XTLayer::xtTouchesMoved;
 
     // salon/styling: palette, accessories, background effects, photo, edit controls.
     void ColorSelectionAction(eng::Object* sender = nullptr);
@@ -109,6 +144,11 @@ public:
     void ScaleOutAction(float dt = 0.0f);
     void DeleteAction();
     void ResetAction();
+    // The six edit controls at their show points (a touch on a worn accessory).
+    void showEditControls();
+    // The six edit controls parked at Hidden_Position (a touch off the accessories and controls); the
+    // caller writes any log line.
+    void hideEditControls();
 
     // The animal this salon is for.
     [[nodiscard]] const Animal_Profile& profile() const { return *m_profile; }
