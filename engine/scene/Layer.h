@@ -32,7 +32,8 @@ public:
     virtual void ccTouchEnded(Touch* touch, Event* event);
     virtual void ccTouchCancelled(Touch* touch, Event* event);
 
-    // All-at-once callbacks; the set is never empty. Cancelled forwards to ended by default.
+    // All-at-once callbacks; the set is never empty. A cancel is not an end: by default it does nothing,
+    // and a layer that wants its end clean-up for a cancel overrides ccTouchesCancelled.
     virtual void ccTouchesBegan(TouchSet* touches, Event* event);
     virtual void ccTouchesMoved(TouchSet* touches, Event* event);
     virtual void ccTouchesEnded(TouchSet* touches, Event* event);

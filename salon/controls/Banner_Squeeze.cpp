@@ -1,5 +1,7 @@
 // The salon's per-frame banner squeeze check.
-// Not built yet: each operation does nothing until its behaviour lands.
+#include "app/BannerSqueeze.h"
 #include "salon/core/PlayArea.h"
 
-void PlayArea::ScaleMyView(float) {}
+void PlayArea::ScaleMyView(float) {
+    applyBannerSqueeze(this);
+}

@@ -1,5 +1,7 @@
 // The salon's sound button: mutes and restores music and effects.
-// Not built yet: each operation does nothing until its behaviour lands.
+#include "app/SoundToggle.h"
 #include "salon/core/PlayArea.h"
 
-void PlayArea::SoundAction(eng::Object*) {}
+void PlayArea::SoundAction(eng::Object*) {
+    toggleSound(Sound_Button, SoundPictures{"Menu_SoundOn.png", "Menu_SoundOff.png"});
+}

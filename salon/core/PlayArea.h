@@ -60,6 +60,13 @@ public:
     void Previous_Button_View_Swipe(eng::Object* sender = nullptr);
     void Next_Button_View_Swipe(eng::Object* sender = nullptr);
     void Button_Show_Hide_Action(eng::Object* sender = nullptr);
+    // True while the shelf is shown and a page lies step (-1 back, +1 on) from Current_Page: the page guard
+    // the arrows and the shelf swipe share. Any other step is false.
+    [[nodiscard]] bool canTurnShelfPage(int step) const;
+    // When canTurnShelfPage(step): slides Play_Bg and Play_Shelf one page (320 design units over 1.0 s, on
+    // top of any slide still running), sets Shelf_Offset_X to the new page's and runs PreviousAction or
+    // NextAction. Otherwise nothing happens and no sound plays.
+    void turnShelfPage(int step);
     // salon/controls: the tool reset.
     void Reset_Flag();
     void Stop_Button_Action();
@@ -83,6 +90,9 @@ public:
     void CombAction(eng::Object* sender = nullptr);
     void ShampooAction(eng::Object* sender = nullptr);
     void TowelAction(eng::Object* sender = nullptr);
+    // The pick pulse on button (non-owning, a shelf or swatch item): a 0.2 s scale-to (Scale_X + k,
+    // Scale_Y + k), k a tenth of the mean scale, and a 0.2 s scale-to back, forever until Stop_Button_Action.
+    void pulseButton(eng::MenuItemImage* button);
     // salon/grooming: faces, the oil sparkle and the drip loop.
     void Set_StarAnimation();
     void NormalAnimation();
@@ -90,6 +100,10 @@ public:
     void SadAnimation();
     void BlowAnimation();
     void WeardAnimation();
+    // The oil sparkle at (x, y), layer coordinates taken as they are (the touch point).
+    void Run_StarAnimation(float x, float y);
+    // The oil sparkle back to Hidden_Position; its loop keeps running there.
+    void Star_Hide();
     void WaterDropAnimation(eng::Sprite* drop);
 
     // salon/styling: palette, accessories, background effects, photo, edit controls.
