@@ -174,7 +174,7 @@ void Director::reset() {
     m_frameClock.setFrames(0);
     m_animating = true;
     m_displayStats = false;
-    m_animationInterval = 1.0 / 60.0;
+    m_animationInterval = 1.0 / kTicksPerSecond;
     m_projectionCalls = 0;
     m_drawingState = {};
     m_windowCanvas = nullptr;

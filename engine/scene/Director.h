@@ -10,6 +10,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/Ticks.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Scene.h"
@@ -27,7 +28,7 @@ struct DrawingStateCounts {
 class Director {
 public:
     // One frame, in seconds (the tick; never the wall-clock gap).
-    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    static constexpr float kFrameSeconds = kTickSeconds;
     static Director& shared();
 
     // Window size in points (= surface pixels).
@@ -109,7 +110,7 @@ private:
     std::uint64_t m_frames = 0;
     bool m_animating = true;
     bool m_displayStats = false;
-    double m_animationInterval = 1.0 / 60.0;
+    double m_animationInterval = 1.0 / kTicksPerSecond;
     int m_projectionCalls = 0;
     DrawingStateCounts m_drawingState;
     std::map<int, RefPtr<Touch>> m_touches;  // touches down, by id
