@@ -88,7 +88,7 @@ void Director::deliverTouches(TouchPhase phase, const std::vector<TouchPoint>& p
                 log("Director: touch %d began again while down; ignored", p.id);
                 continue;
             }
-            Touch* t = Touch::create(p.id, view);
+            Touch* t = Touch::create(p.id, view, *this);
             m_touches.emplace(p.id, RefPtr<Touch>(t));
             delivery.push_back(t);
         } else {

@@ -25,7 +25,7 @@ struct DrawingStateCounts {
     int setDefaultValues = 0;
 };
 
-class Director {
+class Director final : public ViewMapping {
 public:
     // One frame, in seconds (the tick; never the wall-clock gap).
     static constexpr float kFrameSeconds = kTickSeconds;
@@ -35,7 +35,7 @@ public:
     void setFrameSize(float width, float height);
     [[nodiscard]] Size winSize() const { return m_winSize; }
     // View point (origin top left, y down) -> scene point (origin bottom left): (x, H - y).
-    [[nodiscard]] Vec2 toScene(Vec2 viewPoint) const { return {viewPoint.x, m_winSize.height - viewPoint.y}; }
+    [[nodiscard]] Vec2 toScene(Vec2 viewPoint) const override { return {viewPoint.x, m_winSize.height - viewPoint.y}; }
 
     // Both only keep s as pending (retained); the switch happens at the next frame boundary. A second call
     // before it wins and the earlier pending scene is released unrun.
