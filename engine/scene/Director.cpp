@@ -4,10 +4,10 @@
 #include <cassert>
 #include <cmath>
 
-#include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/ActionManager.h"
 #include "engine/scene/Scheduler.h"
 
 namespace eng {
