@@ -8,6 +8,7 @@
 #include "app/PictureButton.h"
 #include "app/ScreenTouch.h"
 #include "app/Settings.h"
+#include "app/SoundToggle.h"
 #include "app/demoClass.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animation.h"
@@ -19,7 +20,8 @@
 
 namespace {
 constexpr const char* kClick = "BtnpressSound.mp3";
-}
+constexpr SoundPictures kSoundPictures{"Home_soundon.png", "Home_soundoff.png"};
+}  // namespace
 
 HelloWorld::HelloWorld() = default;
 HelloWorld::~HelloWorld() = default;
@@ -38,7 +40,7 @@ bool HelloWorld::init() {
 
     if (sound_On_Off == 1) {
         eng::SoundEngine::shared().playBackgroundMusic("Jungle_River.mp3", true);
-        eng::SoundEngine::shared().setBackgroundMusicVolume(0.3f);
+        eng::SoundEngine::shared().setBackgroundMusicVolume(kMusicVolumeOn);
     }
 
     GoogleAnalytics* analytics = GoogleAnalytics::create();
@@ -73,12 +75,11 @@ bool HelloWorld::init() {
     Bg_Sprite->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::DelayTime::create(2.0f), eng::Animate::create(flash), nullptr)));
 
-    std::tie(Start_Button, Start_Menu) = addPictureButton(this, "Home_start.png", this,
-                                                          menu_selector(HelloWorld::StartAction), Scale_X, Scale_Y,
-                                                          design(370, 480));
+    std::tie(Start_Button, Start_Menu) = addPictureButton(
+        this, "Home_start.png", this, menu_selector(HelloWorld::StartAction), Scale_X, Scale_Y, design(370, 480));
 
-    const char* soundPicture = sound_On_Off == 1 ? "Home_soundon.png" : "Home_soundoff.png";
-    std::tie(Sound_Button, Sound_Menu) = addPictureButton(this, soundPicture, this, menu_selector(HelloWorld::SoundAction),
+    const char* picture = soundPicture(kSoundPictures);
+    std::tie(Sound_Button, Sound_Menu) = addPictureButton(this, picture, this, menu_selector(HelloWorld::SoundAction),
                                                           Scale_X, Scale_Y, design(190, 60));
 
     schedule(schedule_selector(HelloWorld::ScaleMyView));
@@ -92,17 +93,7 @@ void HelloWorld::StartAction(eng::Object*) {
 
 void HelloWorld::SoundAction(eng::Object*) {
     eng::SoundEngine::shared().playEffect(kClick);
-    if (sound_On_Off != 0) {
-        Sound_Button->setNormalImage(eng::Sprite::create("Home_soundoff.png"));
-        eng::SoundEngine::shared().setBackgroundMusicVolume(0.0f);
-        eng::SoundEngine::shared().setEffectsVolume(0.0f);
-        sound_On_Off = 0;
-    } else {
-        Sound_Button->setNormalImage(eng::Sprite::create("Home_soundon.png"));
-        eng::SoundEngine::shared().setBackgroundMusicVolume(0.3f);
-        eng::SoundEngine::shared().setEffectsVolume(1.0f);
-        sound_On_Off = 1;
-    }
+    toggleSound(Sound_Button, kSoundPictures);
 }
 
 void HelloWorld::ScaleMyView(float) {

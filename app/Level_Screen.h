@@ -86,7 +86,7 @@ protected:
 private:
     // Keeps the first touch's scene point and drops unused textures; false for an empty set.
     bool storeTouch(eng::TouchSet* touches);
-    // hideMore, the click, then the salon scene.
-    void openSalon(eng::Scene* (*salonScene)());
+    // hideMore, the click, then the salon of the animal at selection index animalIndex (0 cat .. 7 tiger).
+    void openSalon(int animalIndex);
     [[nodiscard]] eng::Vec2 design(float x, float y) const { return {Scale_X * x, Scale_Y * y}; }
 };

@@ -4,7 +4,7 @@
 
 #include "engine/base/ZeroedCreate.h"
 #include "engine/scene/Scene.h"
-#include "salon/PlayArea.h"
+#include "salon/core/PlayArea.h"
 
 // The salon layer of animal A; Self is the animal's own class (the screen the harness observes).
 template <class Self, Animal A>

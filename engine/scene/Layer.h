@@ -36,7 +36,8 @@ public:
     void ccTouchEnded(Touch* touch, Event* event) override;
     void ccTouchCancelled(Touch* touch, Event* event) override;
 
-    // All-at-once callbacks; the set is never empty. Cancelled forwards to ended by default.
+    // All-at-once callbacks; the set is never empty. A cancel is not an end: by default it does nothing,
+    // and a layer that wants its end clean-up for a cancel overrides ccTouchesCancelled.
     void ccTouchesBegan(TouchSet* touches, Event* event) override;
     void ccTouchesMoved(TouchSet* touches, Event* event) override;
     void ccTouchesEnded(TouchSet* touches, Event* event) override;

@@ -1,4 +1,4 @@
-// Touch delivery order, claims and swallowing, deferred registration, cancel as end, the back key,
+// Touch delivery order, claims and swallowing, deferred registration, a cancel that is no end, the back key,
 // and a scene replaced from inside a touch end.
 #include <gtest/gtest.h>
 
@@ -58,17 +58,26 @@ public:
         note(e->phase() == TouchPhase::Cancelled ? "ended(cancel)" : "ended", s);
         if (onEnded) onEnded();
     }
+    void ccTouchesCancelled(TouchSet* s, Event* e) override {
+        if (cancelAsEnd)
+            Layer::ccTouchesCancelled(s, e);
+        else
+            note("cancelled", s);
+    }
     void keyBackClicked() override {
         m_journal->push_back(m_name + " back");
         if (onBack) onBack();
     }
 
     bool claims = true;
+    bool cancelAsEnd = false;  // leave a cancel to the engine layer's own handling
     RefPtr<Touch> lastTouch;
     std::function<void()> onBegan, onEnded, onBack;
 
 private:
-    void note(const char* what, Touch* t) { m_journal->push_back(m_name + " " + what + " " + std::to_string(t->getID())); }
+    void note(const char* what, Touch* t) {
+        m_journal->push_back(m_name + " " + what + " " + std::to_string(t->getID()));
+    }
     void note(const char* what, TouchSet* s) {
         std::string ids;
         for (Touch* t : *s) ids += " " + std::to_string(t->getID());
@@ -130,7 +139,18 @@ TEST_F(DispatchTest, LayersGetOnlyTouchesWhoseBeganTheyReceived) {
     journal.clear();
     touch(TouchPhase::Moved, {{1, 1, 1}, {3, 1, 1}});
     touch(TouchPhase::Cancelled, {{3, 1, 1}, {1, 1, 1}});
-    EXPECT_EQ(journal, (Journal{"first moved 1 3", "second moved 1", "first ended(cancel) 1 3", "second ended(cancel) 1"}));
+    EXPECT_EQ(journal, (Journal{"first moved 1 3", "second moved 1", "first cancelled 1 3", "second cancelled 1"}));
+}
+
+TEST_F(DispatchTest, ACancelIsNoEndUnlessTheLayerMakesItOne) {
+    Scene* s = runScene();
+    Probe* plain = add(s, "plain");
+    plain->cancelAsEnd = true;
+    add(s, "menu", true);
+    touch(TouchPhase::Began, {{1, 0, 0}});
+    journal.clear();
+    touch(TouchPhase::Cancelled, {{1, 0, 0}});
+    EXPECT_EQ(journal, (Journal{"menu cancelled 1"})) << "the engine layer's own cancel ends nothing";
 }
 
 TEST_F(DispatchTest, RegistrationChangesDuringADeliveryApplyAfterIt) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "salon/Animal_Profile.h"
+#include "salon/core/Animal_Profile.h"
 
 namespace {
 

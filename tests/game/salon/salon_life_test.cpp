@@ -136,6 +136,9 @@ TYPED_TEST(Salon, KeptLoopsAreHeldOnceAndReleasedOnce) {
     this->h.runScene(TypeParam::scene());
     auto* salon = this->h.template runningLayer<TypeParam>();
     ASSERT_NE(salon, nullptr);
+    // The salon's own loops (swings, face, sparkle) are there from the start.
+    const int ownActions = eng::liveCount<eng::Action>() - this->m_actions;
+    const int ownAnimations = eng::liveCount<eng::Animation>() - this->m_animations;
     const auto animate = [] { return eng::Animate::create(eng::Animation::create()); };
     const auto forever = [&] { return eng::RepeatForever::create(animate()); };
     const int n = salon->hairCount();
@@ -150,8 +153,8 @@ TYPED_TEST(Salon, KeptLoopsAreHeldOnceAndReleasedOnce) {
     this->h.step();  // the pool lets go: only the salon holds them now
 
     // Per strand: three animates and two loops, each loop with its own animate.
-    EXPECT_EQ(eng::liveCount<eng::Action>() - this->m_actions, 7 * n + 1);
-    EXPECT_EQ(eng::liveCount<eng::Animation>() - this->m_animations, 5 * n + 1);
+    EXPECT_EQ(eng::liveCount<eng::Action>() - this->m_actions, ownActions + 7 * n + 1);
+    EXPECT_EQ(eng::liveCount<eng::Animation>() - this->m_animations, ownAnimations + 5 * n + 1);
     EXPECT_EQ(salon->Curly_Forever[n - 1]->refCount(), 1);
     EXPECT_EQ(salon->Water_Drop_Animate->refCount(), 1);
 
@@ -159,7 +162,7 @@ TYPED_TEST(Salon, KeptLoopsAreHeldOnceAndReleasedOnce) {
     salon->Water_Drop_Animate = animate();
     salon->Stright_Forever[0] = forever();
     this->h.step();
-    EXPECT_EQ(eng::liveCount<eng::Action>() - this->m_actions, 7 * n + 1);
+    EXPECT_EQ(eng::liveCount<eng::Action>() - this->m_actions, ownActions + 7 * n + 1);
 
     this->leave();
     this->expectNothingLeft();

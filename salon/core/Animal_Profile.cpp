@@ -1,4 +1,4 @@
-#include "salon/Animal_Profile.h"
+#include "salon/core/Animal_Profile.h"
 
 #include <cassert>
 

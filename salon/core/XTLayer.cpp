@@ -1,4 +1,4 @@
-#include "salon/grooming/XTLayer.h"
+#include "salon/core/XTLayer.h"
 
 #include <cmath>
 #include <limits>
