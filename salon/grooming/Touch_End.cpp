@@ -5,7 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "salon/core/PlayArea.h"
-#include "salon/grooming/Touch_Point.h"
+#include "salon/grooming/Touch_Shared.h"
 #include "salon/grooming/tools/Tool_Steps.h"
 
 void PlayArea::xtTouchesEnded(eng::TouchSet* touches, eng::Event*) {

@@ -1,4 +1,4 @@
-#include "salon/grooming/Touch_Point.h"
+#include "salon/grooming/Touch_Shared.h"
 
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
