@@ -94,7 +94,7 @@ Look lookOf(const eng::Node* child, const Look& want) {
 }
 
 // The element table of salon, row by row in creation order, with page 1 laid out on the shelf.
-std::vector<Look> elementTable(const PlayArea& salon, bool strands) {
+std::vector<Look> elementTable(const PlayArea& salon) {
     const float sx = salon.Win_Size.width / 768.0f;
     const float sy = salon.Win_Size.height / 1024.0f;
     const eng::Vec2 base{sx, sy};
@@ -188,7 +188,7 @@ std::vector<Look> elementTable(const PlayArea& salon, bool strands) {
     add(100, "star_animation1.png", parked);
     // The strands place and scale themselves; here only their pictures and their place in the order count.
     const std::string colour = std::to_string(a.Animal_Index);
-    for (int pass = 0; strands && pass < 2; ++pass)
+    for (int pass = 0; pass < 2; ++pass)
         for (int i = 0; i < a.Hair_Count; ++i) {
             Look* strand = add(5, pass == 0 ? "hair_shorthair" + colour + ".png" : "hair_stright" + colour + "_1.png",
                                std::nullopt);
@@ -240,7 +240,7 @@ TEST_F(SalonScene, EveryChildStandsAsTheElementTableSaysInDrawingOrder) {
             EXPECT_FLOAT_EQ(salon->Glass_Sprite->getScaleX(), w.glass);
 
             // Children draw by z, then in the order added: the table's rows sorted by z, stably.
-            std::vector<Look> want = elementTable(*salon, salon->Hair_Long[0] != nullptr);
+            std::vector<Look> want = elementTable(*salon);
             std::stable_sort(want.begin(), want.end(), [](const Look& x, const Look& y) { return x.z < y.z; });
             const auto& children = salon->getChildren();
             ASSERT_EQ(children.size(), want.size());
