@@ -347,4 +347,18 @@ TEST_F(SalonScene, TheSignsSwingLikeHangingSigns) {
     EXPECT_EQ(salon->Back_Button->numberOfRunningActions(), 1u);
 }
 
+TEST_F(SalonScene, PageThreeOfTheShelfDraws) {
+    eng::test::Harness h;
+    h.runScene(Cat_PlayArea::scene());
+    auto* salon = h.runningLayer<Cat_PlayArea>();
+    ASSERT_NE(salon, nullptr);
+    for (int turn = 0; turn < 2; ++turn) {
+        h.tap(730, 1024 - 250);  // the Next arrow
+        h.step(70);
+    }
+    EXPECT_EQ(salon->Current_Page, 3);
+    EXPECT_EQ(salon->Play_Bg->getPosition().x, 384.0f);
+    EXPECT_FALSE(h.saveScreenshot("salon_Cat_page3.png").empty());
+}
+
 }  // namespace
