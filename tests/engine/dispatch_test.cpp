@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -214,6 +215,16 @@ TEST_F(DispatchTest, TouchesKeepStartPreviousAndCurrentPointsInViewAndScene) {
     EXPECT_EQ(p->lastTouch->getPreviousLocationInView(), (Vec2{30, 4}));
     EXPECT_EQ(p->lastTouch->getLocation(), (Vec2{50, 1024}));
     EXPECT_EQ(p->lastTouch->getStartLocation(), (Vec2{10, 1000}));
+}
+
+TEST_F(DispatchTest, FirstTouchInSceneIsTheLowestIdFlippedAndNothingForNoTouch) {
+    const Director& d = Director::shared();
+    EXPECT_FALSE(d.firstTouchInScene(nullptr).has_value());
+    TouchSet* set = TouchSet::create();
+    EXPECT_FALSE(d.firstTouchInScene(set).has_value());
+    set->add(Touch::create(5, {300, 4}));
+    set->add(Touch::create(2, {10, 24}));
+    EXPECT_EQ(d.firstTouchInScene(set), std::optional<Vec2>(Vec2{10, 1000}));
 }
 
 TEST_F(DispatchTest, BackKeyReachesLayersWithItOnInRegistrationOrderWhateverTheirTouchSwitch) {
