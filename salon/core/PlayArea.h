@@ -105,6 +105,27 @@ public:
     // The oil sparkle back to Hidden_Position; its loop keeps running there.
     void Star_Hide();
     void WaterDropAnimation(eng::Sprite* drop);
+    // salon/grooming: touch handling, the one place that calls the tools' steps, in their fixed order.
+    // Each takes the set's first touch, converted into this layer's space, and first drops unused textures.
+    // Began: ignore zone, photo clean-up, edit controls, shower head, shelf band, reactions, probes, the
+    // comb and then the dryer or the painting, and the first flagged tool's sound (its id in Tool_Sound_Ids).
+    void xtTouchesBegan(eng::TouchSet* touches, eng::Event* event) override;
+    // Moved: above the shelf band, the probes to the finger, the washing steps, then the one hair tool.
+    void xtTouchesMoved(eng::TouchSet* touches, eng::Event* event) override;
+    // Ended, also for a cancelled touch: stops what the touch started (looping sounds, edit schedules,
+    // shower, sparkle, strand loops, comb catches), starts the drips of wet fur, lays the shelf page out.
+    void xtTouchesEnded(eng::TouchSet* touches, eng::Event* event) override;
+    // Taps, double taps and long taps do nothing in the salon.
+    void xtTapGesture(eng::Vec2 position) override;
+    void xtDoubleTapGesture(eng::Vec2 position) override;
+    void xtLongTapGesture(eng::Vec2 position) override;
+    // A horizontal swipe whose last began or moved y lies in the shelf band turns the shelf page (right:
+    // back, left: on) as the page arrows do; distance and speed are not used.
+    void xtSwipeGesture(XTTouchDirection direction, float distance, float speed) override;
+    // The point forms stay the gesture layer's empty ones.
+    using XTLayer::xtTouchesBegan;
+    using XTLayer::xtTouchesEnded;
+    using XTLayer::xtTouchesMoved;
 
     // salon/styling: palette, accessories, background effects, photo, edit controls.
     void ColorSelectionAction(eng::Object* sender = nullptr);
@@ -123,6 +144,11 @@ public:
     void ScaleOutAction(float dt = 0.0f);
     void DeleteAction();
     void ResetAction();
+    // The six edit controls at their show points (a touch on a worn accessory).
+    void showEditControls();
+    // The six edit controls parked at Hidden_Position (a touch off the accessories and controls); the
+    // caller writes any log line.
+    void hideEditControls();
 
     // The animal this salon is for.
     [[nodiscard]] const Animal_Profile& profile() const { return *m_profile; }

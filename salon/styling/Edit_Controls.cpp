@@ -8,3 +8,5 @@ void PlayArea::ScaleInAction(float) {}
 void PlayArea::ScaleOutAction(float) {}
 void PlayArea::DeleteAction() {}
 void PlayArea::ResetAction() {}
+void PlayArea::showEditControls() {}
+void PlayArea::hideEditControls() {}
