@@ -6,10 +6,12 @@
 
 inline constexpr float kDesignWidth = 768.0f;
 inline constexpr float kDesignHeight = 1024.0f;
+inline constexpr eng::Size kDesignGrid{kDesignWidth, kDesignHeight};
 
-// The scale pair of a window: (width / 768, height / 1024); every sprite's and button's normal scale.
-[[nodiscard]] constexpr eng::Vec2 designScale(eng::Size window) {
-    return {window.width / kDesignWidth, window.height / kDesignHeight};
+// The scale pair of a window laid out on grid: (width / grid width, height / grid height); on the
+// design grid, every sprite's and button's normal scale.
+[[nodiscard]] constexpr eng::Vec2 designScale(eng::Size window, eng::Size grid = kDesignGrid) {
+    return {window.width / grid.width, window.height / grid.height};
 }
 
 // Design point (x, y) placed on a window whose scale pair is (scaleX, scaleY).

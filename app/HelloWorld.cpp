@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "app/BannerSqueeze.h"
+#include "app/DesignGrid.h"
 #include "app/GoogleAnalytics.h"
 #include "app/Level_Screen.h"
 #include "app/PictureButton.h"
@@ -13,7 +14,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animation.h"
 #include "engine/audio/SoundEngine.h"
-#include "engine/base/ZeroedCreate.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
@@ -25,14 +25,6 @@ constexpr SoundPictures kSoundPictures{"Home_soundon.png", "Home_soundoff.png"};
 
 HelloWorld::HelloWorld() = default;
 HelloWorld::~HelloWorld() = default;
-
-HelloWorld* HelloWorld::create() {
-    return eng::createZeroed<HelloWorld>();
-}
-
-eng::Scene* HelloWorld::scene() {
-    return eng::Scene::createWithLayer(create());
-}
 
 bool HelloWorld::init() {
     if (!eng::Layer::init()) return false;
@@ -55,13 +47,13 @@ bool HelloWorld::init() {
     setTouchEnabled(true);
 
     Win_Size = eng::Director::shared().winSize();
-    Scale_X = Win_Size.width / 768.0f;
-    Scale_Y = Win_Size.height / 1024.0f;
+    const eng::Vec2 scale = designScale(Win_Size);
+    Scale_X = scale.x;
+    Scale_Y = scale.y;
     I5_Height = 0.0f;  // no tall-phone picture set on this platform
-    auto design = [this](float x, float y) { return eng::Vec2{Scale_X * x, Scale_Y * y}; };
 
     Bg_Sprite = eng::Sprite::create("Home_Bg1.png");
-    Bg_Sprite->setPosition(design(384, 512));
+    Bg_Sprite->setPosition(designPoint(Scale_X, Scale_Y, 384, 512));
     Bg_Sprite->setScale(Scale_X, Scale_Y);
     addChild(Bg_Sprite, 0);
 
@@ -75,18 +67,21 @@ bool HelloWorld::init() {
     Bg_Sprite->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::DelayTime::create(2.0f), eng::Animate::create(flash), nullptr)));
 
-    std::tie(Start_Button, Start_Menu) = addPictureButton(
-        this, "Home_start.png", this, menu_selector(HelloWorld::StartAction), Scale_X, Scale_Y, design(370, 480));
+    std::tie(Start_Button, Start_Menu) =
+        addPictureButton(this, "Home_start.png", this, menu_selector(HelloWorld::StartAction), Scale_X, Scale_Y,
+                         designPoint(Scale_X, Scale_Y, 370, 480));
 
     const char* picture = soundPicture(kSoundPictures);
     std::tie(Sound_Button, Sound_Menu) = addPictureButton(this, picture, this, menu_selector(HelloWorld::SoundAction),
-                                                          Scale_X, Scale_Y, design(190, 60));
+                                                          Scale_X, Scale_Y, designPoint(Scale_X, Scale_Y, 190, 60));
 
     schedule(schedule_selector(HelloWorld::ScaleMyView));
     return true;
 }
 
 void HelloWorld::StartAction(eng::Object*) {
+    // A second press in the frame that already asked for the selection builds no second one.
+    if (eng::Director::shared().getPendingScene()) return;
     eng::SoundEngine::shared().playEffect(kClick);
     eng::Director::shared().replaceScene(Level_Screen::scene());
 }

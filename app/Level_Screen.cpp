@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "app/BannerSqueeze.h"
+#include "app/DesignGrid.h"
 #include "app/GoogleAnalytics.h"
 #include "app/HelloWorld.h"
 #include "app/PictureButton.h"
@@ -16,7 +17,6 @@
 #include "app/demoClass.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
-#include "engine/base/ZeroedCreate.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
@@ -44,14 +44,6 @@ std::string animalPicture(int index, int n) {
 Level_Screen::Level_Screen() = default;
 Level_Screen::~Level_Screen() = default;
 
-Level_Screen* Level_Screen::create() {
-    return eng::createZeroed<Level_Screen>();
-}
-
-eng::Scene* Level_Screen::scene() {
-    return eng::Scene::createWithLayer(create());
-}
-
 bool Level_Screen::init() {
     if (!eng::Layer::init()) return false;
     setKeypadEnabled(true);
@@ -69,8 +61,9 @@ bool Level_Screen::init() {
     Animal_Page = 1;
 
     Win_Size = eng::Director::shared().winSize();
-    Scale_X = Win_Size.width / 768.0f;
-    Scale_Y = Win_Size.height / 1024.0f;
+    const eng::Vec2 scale = designScale(Win_Size);
+    Scale_X = scale.x;
+    Scale_Y = scale.y;
     I5_Height = 0.0f;  // no tall-phone picture set on this platform
 
     Bg_Sprite = eng::Sprite::create("Level_Bg.png");
@@ -79,7 +72,7 @@ bool Level_Screen::init() {
     addChild(Bg_Sprite, 0);
 
     Title_Sprite = eng::Sprite::create("Level_chooseanimal.png");
-    Title_Sprite->setPosition(design(384, 935));
+    Title_Sprite->setPosition(designPoint(Scale_X, Scale_Y, 384, 935));
     Title_Sprite->setScale(Scale_X, Scale_Y);
     addChild(Title_Sprite, 0);
 
@@ -90,30 +83,33 @@ bool Level_Screen::init() {
         menu_selector(Level_Screen::SheepAction), menu_selector(Level_Screen::TigerAction)};
     for (int i = 0; i < kAnimalCount; ++i) {
         const std::string picture = animalPicture(i, 1);
-        std::tie(Animal_Button[i], Animal_Menu[i]) =
-            addPictureButton(this, picture, this, animalActions[i], Scale_X, Scale_Y, design(384, 565));
+        std::tie(Animal_Button[i], Animal_Menu[i]) = addPictureButton(this, picture, this, animalActions[i], Scale_X,
+                                                                      Scale_Y, designPoint(Scale_X, Scale_Y, 384, 565));
     }
     HideMenu();
-    Animal_Menu[0]->setPosition(design(384, 565));
+    Animal_Menu[0]->setPosition(designPoint(Scale_X, Scale_Y, 384, 565));
 
     Part_Sprite = eng::Sprite::create("Level_part.png");
-    Part_Sprite->setPosition(design(384, 382));
+    Part_Sprite->setPosition(designPoint(Scale_X, Scale_Y, 384, 382));
     Part_Sprite->setScale(Scale_X, Scale_Y);
     addChild(Part_Sprite, 0);
 
-    std::tie(Next_Button, Next_Menu) = addPictureButton(
-        this, "Level_next.png", this, menu_selector(Level_Screen::NextAction), Scale_X, Scale_Y, design(640, 285));
+    std::tie(Next_Button, Next_Menu) =
+        addPictureButton(this, "Level_next.png", this, menu_selector(Level_Screen::NextAction), Scale_X, Scale_Y,
+                         designPoint(Scale_X, Scale_Y, 640, 285));
 
-    std::tie(Previous_Button, Previous_Menu) = addPictureButton(
-        this, "Level_pre.png", this, menu_selector(Level_Screen::PreviousAction), Scale_X, Scale_Y, design(130, 275));
+    std::tie(Previous_Button, Previous_Menu) =
+        addPictureButton(this, "Level_pre.png", this, menu_selector(Level_Screen::PreviousAction), Scale_X, Scale_Y,
+                         designPoint(Scale_X, Scale_Y, 130, 275));
     Previous_Menu->setOpacity(kDimmed);
 
-    std::tie(Back_Button, Back_Menu) = addPictureButton(
-        this, "Level_Back.png", this, menu_selector(Level_Screen::BackAction), Scale_X, Scale_Y, design(70, 60));
+    std::tie(Back_Button, Back_Menu) =
+        addPictureButton(this, "Level_Back.png", this, menu_selector(Level_Screen::BackAction), Scale_X, Scale_Y,
+                         designPoint(Scale_X, Scale_Y, 70, 60));
 
     const char* picture = soundPicture(kSoundPictures);
     std::tie(Sound_Button, Sound_Menu) = addPictureButton(this, picture, this, menu_selector(Level_Screen::SoundAction),
-                                                          Scale_X, Scale_Y, design(190, 60));
+                                                          Scale_X, Scale_Y, designPoint(Scale_X, Scale_Y, 190, 60));
 
     Character_Animation();
     schedule(schedule_selector(Level_Screen::Character_Animation), 1.0f);
@@ -137,13 +133,13 @@ void Level_Screen::HideMenu() {
 
 void Level_Screen::Menu_Display(int page) {
     if (page == 1) {
-        Animal_Menu[0]->setPosition(design(384, 565));
+        Animal_Menu[0]->setPosition(designPoint(Scale_X, Scale_Y, 384, 565));
     } else if (page >= 2 && page <= 7) {
         Next_Menu->setOpacity(kFull);
         Previous_Menu->setOpacity(kFull);
-        Animal_Menu[page - 1]->setPosition(design(384, 565));
+        Animal_Menu[page - 1]->setPosition(designPoint(Scale_X, Scale_Y, 384, 565));
     } else if (page == 8) {
-        Animal_Menu[7]->setPosition(design(384, 565));
+        Animal_Menu[7]->setPosition(designPoint(Scale_X, Scale_Y, 384, 565));
     }
 }
 

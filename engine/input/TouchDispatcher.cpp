@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <initializer_list>
 
 #include "engine/scene/Layer.h"
 
@@ -71,6 +72,13 @@ bool TouchDispatcher::isRegistered(const Layer* layer) const {
            std::any_of(m_standard.begin(), m_standard.end(), same);
 }
 
+std::optional<TouchDispatcher::Registration> TouchDispatcher::registration(const Layer* layer) const {
+    for (const auto* list : {&m_targeted, &m_standard})
+        for (const Handler& h : *list)
+            if (h.layer == layer) return Registration{h.priority, h.targeted, h.swallows};
+    return std::nullopt;
+}
+
 bool TouchDispatcher::hasClaim(const Layer* layer, int id) const {
     return std::any_of(m_targeted.begin(), m_targeted.end(),
                        [&](const Handler& h) { return h.layer == layer && h.ids.count(id) > 0; });
@@ -128,10 +136,18 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
         }
         if (!set->empty()) {
             switch (phase) {
-                case TouchPhase::Began: h.layer->ccTouchesBegan(set, &event); break;
-                case TouchPhase::Moved: h.layer->ccTouchesMoved(set, &event); break;
-                case TouchPhase::Ended: h.layer->ccTouchesEnded(set, &event); break;
-                case TouchPhase::Cancelled: h.layer->ccTouchesCancelled(set, &event); break;
+                case TouchPhase::Began:
+                    h.layer->ccTouchesBegan(set, &event);
+                    break;
+                case TouchPhase::Moved:
+                    h.layer->ccTouchesMoved(set, &event);
+                    break;
+                case TouchPhase::Ended:
+                    h.layer->ccTouchesEnded(set, &event);
+                    break;
+                case TouchPhase::Cancelled:
+                    h.layer->ccTouchesCancelled(set, &event);
+                    break;
             }
         }
         set->release();

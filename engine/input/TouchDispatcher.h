@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -14,6 +15,13 @@ class Layer;
 
 class TouchDispatcher {
 public:
+    // How a layer is registered.
+    struct Registration {
+        int priority = 0;
+        bool targeted = false;  // single-touch handler (else all-at-once)
+        bool swallows = false;
+    };
+
     static TouchDispatcher& shared();
 
     // Registers layer for whole sets of touches; a registered layer is moved last in its priority group.
@@ -24,6 +32,8 @@ public:
     // Unregisters layer (its claims are dropped silently); no-op when not registered.
     void removeDelegate(Layer* layer);
     [[nodiscard]] bool isRegistered(const Layer* layer) const;
+    // layer's registration in force (changes still waiting for a delivery's end not included), or nothing.
+    [[nodiscard]] std::optional<Registration> registration(const Layer* layer) const;
     // True while the single-touch handler layer holds its claim on touch id (unregistering drops claims).
     [[nodiscard]] bool hasClaim(const Layer* layer, int id) const;
     [[nodiscard]] bool isDispatching() const { return m_dispatching; }

@@ -2,22 +2,18 @@
 // as fractions of the canvas so each drawing fills the size the list gives it.
 #include "tools/artgen/looks.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <stdexcept>
+#include <string>
+
+#include "salon/core/Color_Palette.h"
 
 namespace artgen {
 
 namespace {
-
-constexpr std::array<std::uint32_t, 60> kPalette = {
-    0xFDBA34, 0x9C6B28, 0x62B164, 0x2F7BBF, 0x4B4B4B, 0xAF797A, 0xFFFCFC, 0xCD5E2C, 0xE08488, 0xFF656C,
-    0xFA1106, 0xC10B02, 0x9F0336, 0x840425, 0xF4550F, 0xC04400, 0xFFF5B0, 0xFEF897, 0xFFF553, 0xF5DB00,
-    0xE79E03, 0xFDC02E, 0xFC9B11, 0xFEC392, 0xFF9769, 0xFF7709, 0xD3FDB4, 0xCFEE85, 0x5FF59F, 0xABBC82,
-    0x31B204, 0x134003, 0x3E4440, 0x608055, 0x4DD292, 0x4BEDCD, 0xB0D8F7, 0x9FF6F5, 0x26A4EC, 0x0059C7,
-    0x100A91, 0x01295A, 0x606596, 0x878DCA, 0xB0B4D9, 0xD9CAF5, 0xC0A2F5, 0x7E38CC, 0x53017D, 0xEAEDEF,
-    0xD9D7DA, 0x989898, 0x4E4E4E, 0xE0CA94, 0xCC930B, 0xAA6939, 0x9D7D75, 0xAC3F03, 0x792A0E, 0x59392D};
 
 constexpr float kPi = 3.14159265358979f;
 
@@ -1225,7 +1221,12 @@ const std::map<std::string, LookFn>& looks() {
 
 } // namespace
 
-Rgb paletteColor(int k) { return hex(kPalette.at(static_cast<std::size_t>(k))); }
+Rgb paletteColor(int k) {
+    if (k < 0 || k >= static_cast<int>(std::size(Color_Palette)))
+        throw std::out_of_range("no hair colour " + std::to_string(k));
+    const eng::Color3B c = Color_Palette[k];
+    return {static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b)};
+}
 
 bool drawLook(Canvas& canvas, const std::string& look, const std::vector<std::string>& values) {
     // "keyword:arg" passes arg after the name's own values (the animal of a face, a fixed frame number).
