@@ -1,5 +1,5 @@
-// What the hair tools share: the probe's contact with a strand and the happy face once per touch.
-// Internal to salon/grooming/tools; header only, so no tool depends on another tool's file.
+// What the hair tools share: the probe's contact with a strand, the happy face once per touch, a strand's
+// resting picture and the loop step of the curler and the straightener. Internal to tools/; header only.
 #pragma once
 
 #include <cstdio>
