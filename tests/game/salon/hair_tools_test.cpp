@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/actions/PropertyActions.h"
+#include "engine/ui/MenuItemImage.h"
 #include "tests/game/salon/hair_tools_fixture.h"
 
 namespace {
@@ -242,10 +243,7 @@ TEST(Painting, StrandsUnderTheFingerTakeTheColoursPicturesByTheirCurlMarkHiddenO
         SCOPED_TRACE(std::string(r.picture) + (r.visible ? " shown" : " hidden"));
         Cat s;
         s.keepOnly({0, 40, 60});
-        // The palette's choice of colour 42.
-        s.salon->Color_Selected[42] = 1;
-        s.salon->Color_Mode = 1;
-        s.salon->Spray_Flag = true;
+        s.salon->ColorBottleAction(s.salon->Color_Thumb_Button[42]);  // colour 42 chosen in the palette
         for (int j : {0, 40}) {
             s.salon->Hair_Is_Curly[j] = r.curly;
             s.salon->Hair_Long[j]->setVisible(r.visible);

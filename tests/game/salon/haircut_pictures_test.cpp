@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/ui/MenuItemImage.h"
 #include "tests/game/salon/hair_tools_fixture.h"
 
 namespace {
@@ -41,10 +42,8 @@ TEST(HaircutPictures, TheCatAfterCutCombCurlAndPaint) {
     s.upAt({480.0f, 650.0f});
     EXPECT_FALSE(s.h.saveScreenshot("haircut_4_curl.png").empty());
 
-    // Colour 12 (as the palette chooses it) painted over the middle and the right.
-    s.salon->Stop_Button_Action();
-    s.salon->Color_Selected[12] = 1;
-    s.salon->Color_Mode = 1;
+    // Colour 12 chosen in the palette, painted over the middle and the right.
+    s.salon->ColorBottleAction(s.salon->Color_Thumb_Button[12]);
     drag({360.0f, 700.0f}, {560.0f, 620.0f}, 20);
     s.upAt({560.0f, 620.0f});
     EXPECT_FALSE(s.h.saveScreenshot("haircut_5_paint.png").empty());
