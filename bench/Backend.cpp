@@ -10,7 +10,9 @@
 
 namespace rbench {
 
-void clearOpaqueBlack(std::uint32_t* pixels, std::size_t count) { std::fill(pixels, pixels + count, 0xFF000000u); }
+void clearOpaqueBlack(std::uint32_t* pixels, std::size_t count) {
+    std::fill(pixels, pixels + count, 0xFF000000u);
+}
 
 std::vector<std::uint8_t> argbToRgba(const std::vector<std::uint32_t>& pixels, bool opaque) {
     std::vector<std::uint8_t> out(pixels.size() * 4);
@@ -64,10 +66,18 @@ public:
     void drawFrame() override {
         clearOpaqueBlack(reinterpret_cast<std::uint32_t*>(m_canvas.rgba.data()), m_canvas.rgba.size() / 4);
         switch (m_path) {
-            case OursPath::Engine: eng::rasterize(m_list, m_canvas); break;
-            case OursPath::Reference: eng::rasterizeReference(m_list, m_canvas); break;
-            case OursPath::Sse2: eng::rasterizeFast(m_list, m_canvas, eng::RasterKernel::Sse2); break;
-            case OursPath::Avx2: eng::rasterizeFast(m_list, m_canvas, eng::RasterKernel::Avx2); break;
+            case OursPath::Engine:
+                eng::rasterize(m_list, m_canvas);
+                break;
+            case OursPath::Reference:
+                eng::rasterizeReference(m_list, m_canvas);
+                break;
+            case OursPath::Sse2:
+                eng::rasterizeFast(m_list, m_canvas, eng::RasterKernel::Sse2);
+                break;
+            case OursPath::Avx2:
+                eng::rasterizeFast(m_list, m_canvas, eng::RasterKernel::Avx2);
+                break;
         }
     }
     std::vector<std::uint8_t> frameRgba() const override { return m_canvas.rgba; }
@@ -102,6 +112,9 @@ std::vector<BackendKind> availableBackends() {
 #ifdef FURNELLE_HAVE_CAIRO
     out.push_back({"cairo_bilinear", [](const rscene::Scene& s) { return makeCairo(s, true); }});
     out.push_back({"cairo_default", [](const rscene::Scene& s) { return makeCairo(s, false); }});
+#endif
+#ifdef FURNELLE_HAVE_BLEND2D
+    out.push_back({"blend2d", [](const rscene::Scene& s) { return makeBlend2d(s); }});
 #endif
 #ifdef FURNELLE_HAVE_SDL2
     out.push_back({"sdl2_software", [](const rscene::Scene& s) { return makeSdl(s); }});
