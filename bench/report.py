@@ -21,7 +21,7 @@ def blend2d_version(root):
         with open(os.path.join(root, "blend2d", "blend2d", "core", "api.h")) as f:
             for line in f:
                 if line.startswith("#define BL_VERSION BL_MAKE_VERSION("):
-                    return ".".join(p.strip() for p in line.split("(")[2].split(")")[0].split(","))
+                    return ".".join(p.strip() for p in line.split("(", 1)[1].split(")")[0].split(","))
     except OSError:
         pass
     return ""
