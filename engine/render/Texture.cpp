@@ -24,6 +24,7 @@ Texture* Texture::make(const Image& image, std::string key) {
         dst[i + 2] = mul255(src[i + 2], a);
         dst[i + 3] = static_cast<std::uint8_t>(a);
     }
+    t->m_bounds = TexelBounds(dst, t->m_width, t->m_height);
     return t;
 }
 

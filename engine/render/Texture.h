@@ -8,6 +8,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/render/Image.h"
+#include "engine/render/TexelBounds.h"
 
 namespace eng {
 
@@ -23,6 +24,8 @@ public:
     [[nodiscard]] const std::string& key() const { return m_key; }
     // width * height premultiplied RGBA pixels.
     [[nodiscard]] const std::uint8_t* pixels() const { return m_pixels.data(); }
+    // Where the non-clear texels lie, for drawing.
+    [[nodiscard]] const TexelBounds& bounds() const { return m_bounds; }
 
 private:
     friend class TextureCache;
@@ -34,6 +37,7 @@ private:
     int m_height = 0;
     std::string m_key;
     std::vector<std::uint8_t> m_pixels;
+    TexelBounds m_bounds;
 };
 
 }  // namespace eng
