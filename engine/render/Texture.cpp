@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <atomic>
+
 #include "engine/base/Log.h"
 #include "engine/render/PixelMath.h"
 
@@ -25,6 +27,8 @@ Texture* Texture::make(const Image& image, std::string key) {
         dst[i + 3] = static_cast<std::uint8_t>(a);
     }
     t->m_bounds = TexelBounds(dst, t->m_width, t->m_height);
+    static std::atomic<std::uint64_t> made{0};
+    t->m_serial = ++made;
     return t;
 }
 

@@ -26,6 +26,9 @@ public:
     [[nodiscard]] const std::uint8_t* pixels() const { return m_pixels.data(); }
     // Where the non-clear texels lie, for drawing.
     [[nodiscard]] const TexelBounds& bounds() const { return m_bounds; }
+    // A number no other texture of this process has had or will have: a texture made where a released
+    // one was keeps no identity with it.
+    [[nodiscard]] std::uint64_t serial() const { return m_serial; }
 
 private:
     friend class TextureCache;
@@ -38,6 +41,7 @@ private:
     std::string m_key;
     std::vector<std::uint8_t> m_pixels;
     TexelBounds m_bounds;
+    std::uint64_t m_serial = 0;
 };
 
 }  // namespace eng

@@ -167,6 +167,40 @@ TEST_P(FastRasterTest, SeededRandomScenesMatchTheReference) {
     }
 }
 
+// A clipped draw leaves every pixel inside the clip as the whole draw does and every other one untouched,
+// whatever the clip cuts through: quads, runs, blits and groups of pixels.
+TEST_P(FastRasterTest, AClippedDrawMatchesTheWholeDrawInsideAndLeavesTheRest) {
+    constexpr int kW = 97, kH = 83;
+    for (std::int64_t seed = 1; seed <= 60; ++seed) {
+        eng::Rand48 rng;
+        rng.seed(seed * 7919);
+        std::vector<eng::RefPtr<eng::Texture>> textures;
+        for (auto [w, h] : {std::pair{1, 1}, std::pair{16, 16}, std::pair{37, 23}, std::pair{64, 9}})
+            textures.emplace_back(randomTexture(rng, w, h));
+        textures.emplace_back(patchTexture(rng, 20, 60));
+        eng::Canvas start(kW, kH);
+        for (std::size_t i = 0; i < start.rgba.size(); ++i) start.rgba[i] = static_cast<std::uint8_t>(rng.next() & 255);
+        for (std::size_t i = 0; i < start.rgba.size(); i += 4) start.rgba[i + 3] = 255;
+        eng::DrawList list;
+        for (int k = 0; k < 30; ++k) list.push_back(randomCommand(rng, textures, kW, kH));
+        eng::Canvas whole = start;
+        eng::rasterizeFast(list, whole, GetParam());
+        const int x0 = static_cast<int>(rng.next() % (kW + 10)) - 5, y0 = static_cast<int>(rng.next() % (kH + 10)) - 5;
+        const eng::PixelRect clip{x0, y0, x0 + 1 + static_cast<int>(rng.next() % 50),
+                                  y0 + 1 + static_cast<int>(rng.next() % 50)};
+        eng::Canvas clipped = start;
+        eng::rasterizeFast(list, clipped, clip, GetParam());
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const bool inside = x >= clip.x0 && x < clip.x1 && y >= clip.y0 && y < clip.y1;
+                const eng::Canvas& want = inside ? whole : start;
+                ASSERT_EQ(clipped.pixel(x, y), want.pixel(x, y))
+                    << "seed " << seed << " pixel (" << x << ", " << y << ")" << (inside ? " inside" : " outside");
+            }
+        eng::AutoreleasePool::shared().drain();
+    }
+}
+
 // The non-clear columns of a span of rows (and rows of a span of columns), across the summary blocks.
 TEST(TexelBoundsTest, SpansOfRowsAndColumnsFindTheirNonClearTexels) {
     constexpr int kW = 5, kH = 40;
