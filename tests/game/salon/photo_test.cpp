@@ -155,7 +155,9 @@ TEST(SalonPhoto, ASecondPhotoReplacesTheFirstInTheFileAndOnScreen) {
     t.tap(kCamera);
     const rt::RawPng first = rt::readRawPng(t.photoFile());
     t.salon->Face_Sprite->setVisible(false);  // so the two pictures differ where the face was
-    t.tap(kClear);                            // the next touch began enables the camera again
+    // The plate between the page arrows enables the camera and keeps the first photo and its texture
+    // until the camera's own touch removes them.
+    t.tap({678, 250});
     t.tap(kCamera);
     const rt::RawPng second = rt::readRawPng(t.photoFile());
     ASSERT_TRUE(first.ok && second.ok);
