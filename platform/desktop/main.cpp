@@ -44,6 +44,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     DesktopOptions options = *parsed;
+    if (options.help) {
+        std::fputs(desktopHelpText(), stdout);
+        return 0;
+    }
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "furnelle: cannot start SDL: %s\n", SDL_GetError());

@@ -222,8 +222,8 @@ TEST_F(DispatchTest, FirstTouchInSceneIsTheLowestIdFlippedAndNothingForNoTouch) 
     EXPECT_FALSE(d.firstTouchInScene(nullptr).has_value());
     TouchSet* set = TouchSet::create();
     EXPECT_FALSE(d.firstTouchInScene(set).has_value());
-    set->add(Touch::create(5, {300, 4}));
-    set->add(Touch::create(2, {10, 24}));
+    set->add(Touch::create(5, {300, 4}, d));
+    set->add(Touch::create(2, {10, 24}, d));
     EXPECT_EQ(d.firstTouchInScene(set), std::optional<Vec2>(Vec2{10, 1000}));
 }
 

@@ -106,7 +106,7 @@ TEST(HairDryer, APressOnAZoneLineTurnsNothingButTheFaceAndSoundStart) {
     PlayArea& s = *t.salon;
     s.HairDryerAction();
     t.clearSounds();
-    t.down({270.0f, 375.0f});
+    t.downAt({270.0f, 375.0f});
     ASSERT_FALSE(meetsHead(s));
     for (int i = 0; i < s.hairCount(); ++i) {
         EXPECT_EQ(s.Hair_Long[i]->getRotation(), 0.0f) << i;
@@ -117,7 +117,7 @@ TEST(HairDryer, APressOnAZoneLineTurnsNothingButTheFaceAndSoundStart) {
     t.h.step();
     EXPECT_EQ(shown(s.Face_Sprite), "cat_blow_face1.png");
     EXPECT_EQ(t.effectsPlayed(), std::vector<std::string>{"HairDryer.m4a"});
-    t.up({270.0f, 375.0f});
+    t.upAt({270.0f, 375.0f});
 }
 
 // Over the head, strands are sorted into the four quadrants around the finger by position alone; in
@@ -161,7 +161,7 @@ TEST(HairDryer, TheHeadSweepFansEachQuadrantThroughItsQuarterInCyclesOfTen) {
     }
     resetStrands(s);
 
-    t.down(finger);
+    t.downAt(finger);
     ASSERT_TRUE(meetsHead(s));
     int uses[4] = {};
     int skipped = 0;
@@ -190,7 +190,7 @@ TEST(HairDryer, TheHeadSweepFansEachQuadrantThroughItsQuarterInCyclesOfTen) {
     }
     for (int q = 0; q < 4; ++q) EXPECT_GT(uses[q], 10) << "quadrant " << q + 1;
     EXPECT_GE(skipped, 4);
-    t.up(finger);
+    t.upAt(finger);
 }
 
 // Press on the head, move off it twice, lift: the loops are built and started once, moves re-aim the
@@ -203,7 +203,7 @@ TEST(HairDryer, AWholeTouchBlowsReaimsAndEndsHappy) {
     for (int i = 0; i < s.hairCount(); i += 3) s.Hair_Is_Curly[i] = 1;
     t.clearSounds();
 
-    t.down(s.design(389, 602));
+    t.downAt(s.design(389, 602));
     ASSERT_TRUE(meetsHead(s));
     EXPECT_FALSE(s.Blow_Pending);
     const std::vector<eng::SoundCall> calls = eng::SoundEngine::shared().recording()->calls();
@@ -222,7 +222,7 @@ TEST(HairDryer, AWholeTouchBlowsReaimsAndEndsHappy) {
 
     for (const auto& [x, y, angle] : {std::tuple{400.0f, 300.0f, 0.0f}, std::tuple{700.0f, 700.0f, 270.0f}}) {
         SCOPED_TRACE(angle);
-        t.move(s.design(x, y));
+        t.moveTo(s.design(x, y));
         ASSERT_FALSE(meetsHead(s));
         for (int i = 0; i < s.hairCount(); ++i) {
             EXPECT_EQ(s.Hair_Long[i]->getRotation(), angle) << i;
@@ -232,7 +232,7 @@ TEST(HairDryer, AWholeTouchBlowsReaimsAndEndsHappy) {
         }
     }
 
-    t.up(s.design(700, 700));
+    t.upAt(s.design(700, 700));
     t.h.step();
     EXPECT_EQ(shown(s.Face_Sprite), "cat_happy_face1.png");
     for (int i = 0; i < s.hairCount(); ++i) {
@@ -249,10 +249,10 @@ TEST(HairDryer, PictureMidTouch) {
     OpenSalon<Cat_PlayArea> t;
     PlayArea& s = *t.salon;
     s.HairDryerAction();
-    t.down(s.design(389, 610));
+    t.downAt(s.design(389, 610));
     t.h.step(5);
     EXPECT_FALSE(t.h.saveScreenshot("dryer_mid_touch_cat.png").empty());
-    t.up(s.design(389, 610));
+    t.upAt(s.design(389, 610));
 }
 
 }  // namespace

@@ -256,17 +256,7 @@ TEST(SalonHair, EachAnimalIsPicturedWithItsHairOnItsHead) {
         ASSERT_NE(run.salon, nullptr);
         PlayArea* salon = run.salon;
         const Animal_Profile& p = salon->profile();
-        // Until the scene construction adds the neck and the face, the picture puts them where it will,
-        // under the hair.
-        if (!salon->Face_Sprite) {
-            for (auto [picture, point] : {std::pair{neckPicture(p), eng::Vec2{384, 275}},
-                                          std::pair{facePicture(p, Face_Kind::Normal, 1), p.Face_Point}}) {
-                eng::Sprite* sprite = eng::Sprite::create(picture);
-                sprite->setPosition(salon->design(point.x, point.y));
-                sprite->setScale(salon->Scale_X, salon->Scale_Y);
-                salon->addChild(sprite, 4);
-            }
-        }
+        ASSERT_NE(salon->Face_Sprite, nullptr);
         std::string name = std::string("hair_") + p.Body_Stem + ".png";
         EXPECT_FALSE(run.h.saveScreenshot(name).empty()) << name;
     }

@@ -170,11 +170,8 @@ TEST_F(StrandLoops, AColourOutsideThePaletteGivesALoopWithoutFramesThatNeverSpin
 TEST_F(StrandLoops, TenPreparationsLeaveOnlyTheLastSetAndNothingOutlivesTheSalon) {
     const int n = salon->hairCount();
     h.step();
-    // The salon's own loops (face, sparkle, hanging signs) run all along; only the strands' are counted.
-    const int salonActions = actions();
-    const int salonAnimations = animations();
-    const auto strandActions = [&] { return actions() - salonActions; };
-    const auto strandAnimations = [&] { return animations() - salonAnimations; };
+    // What the rest of the salon runs (the face's loop, the swinging buttons) stays as it is.
+    const int others = actions(), otherAnimations = animations();
 
     // Ten dryer touches: the salon keeps one timed action per strand, each holding its animation; the
     // repeat actions nobody ran are gone with the frame.
@@ -183,8 +180,8 @@ TEST_F(StrandLoops, TenPreparationsLeaveOnlyTheLastSetAndNothingOutlivesTheSalon
         salon->Curly_Stright_Blow_Animation();
         h.step();
     }
-    EXPECT_EQ(strandActions(), n);
-    EXPECT_EQ(strandAnimations(), n);
+    EXPECT_EQ(actions() - others, n);
+    EXPECT_EQ(animations() - otherAnimations, n);
     for (int i = 0; i < n; ++i) EXPECT_EQ(salon->Blow_Animate[i]->refCount(), 1) << "strand " << i;
 
     // A strand holds the loop it runs, through the next preparation, until it stops.
@@ -192,18 +189,18 @@ TEST_F(StrandLoops, TenPreparationsLeaveOnlyTheLastSetAndNothingOutlivesTheSalon
     salon->Hair_Long[0]->runAction(salon->Blow_Forever[0]);
     salon->Curly_Stright_Blow_Animation();
     h.step();
-    EXPECT_EQ(strandActions(), n + 2);
-    EXPECT_EQ(strandAnimations(), n + 1);
+    EXPECT_EQ(actions() - others, n + 2);
+    EXPECT_EQ(animations() - otherAnimations, n + 1);
     salon->Hair_Long[0]->stopAllActions();
     h.step();
-    EXPECT_EQ(strandActions(), n);
+    EXPECT_EQ(actions() - others, n);
 
     // The straightener's loops are kept whole: timed and repeat actions.
     setModes(0, 1, 0);
     for (int pick = 0; pick < 10; ++pick) salon->Curly_Stright_Blow_Animation();
     h.step();
-    EXPECT_EQ(strandActions(), n + 2 * n);
-    EXPECT_EQ(strandAnimations(), 2 * n);
+    EXPECT_EQ(actions() - others, n + 2 * n);
+    EXPECT_EQ(animations() - otherAnimations, 2 * n);
     for (int i = 0; i < n; ++i) EXPECT_EQ(salon->Stright_Forever[i]->refCount(), 1) << "strand " << i;
 
     h.runScene(eng::Scene::create());

@@ -21,74 +21,53 @@
 #include "salon/core/MenuPanel.h"
 #include "salon/grooming/Touch_Shared.h"
 #include "salon/grooming/tools/Tool_Steps.h"
+#include "tests/game/salon/salon_fixture.h"
 #include "tests/support/Harness.h"
 
 namespace {
 
-// One salon on a window of its own; touches are given in the salon's scene points.
-class SalonTouch {
-public:
-    explicit SalonTouch(float width = 768, float height = 1024) : h(width, height) {
-        AnalyticsSettings::set({});  // no endpoint: the hit is only logged
-        eng::SoundEngine::shared().reset();
-    }
-
-    template <class T = Cat_PlayArea>
-    PlayArea& open() {
-        h.runScene(T::scene());
-        salon = h.runningLayer<T>();
-        EXPECT_NE(salon, nullptr);
-        sound().clearCalls();
-        h.clearLog();
-        return *salon;
+// A salon on a window of its own; touches are given in the salon's scene points.
+template <class Salon = Cat_PlayArea>
+struct TouchSalon : OpenSalon<Salon> {
+    explicit TouchSalon(float width = 768, float height = 1024) : OpenSalon<Salon>(width, height) {
+        this->h.clearLog();
     }
 
     // A design point of this window, in scene points.
-    [[nodiscard]] eng::Vec2 at(float x, float y) const { return salon->design(x, y); }
+    [[nodiscard]] eng::Vec2 at(float x, float y) const { return this->salon->design(x, y); }
 
-    void down(eng::Vec2 p, int id = 0) { h.touchDown(p.x, viewY(p), id); }
-    void move(eng::Vec2 p, int id = 0) { h.touchMove(p.x, viewY(p), id); }
-    void up(eng::Vec2 p, int id = 0) { h.touchUp(p.x, viewY(p), id); }
-    void cancel(eng::Vec2 p, int id = 0) { h.touchCancel(p.x, viewY(p), id); }
+    void down(eng::Vec2 p, int id = 0) { this->h.touchDown(p.x, viewY(p), id); }
+    void move(eng::Vec2 p, int id = 0) { this->h.touchMove(p.x, viewY(p), id); }
+    void up(eng::Vec2 p, int id = 0) { this->h.touchUp(p.x, viewY(p), id); }
+    void cancel(eng::Vec2 p, int id = 0) { this->h.touchCancel(p.x, viewY(p), id); }
 
-    static eng::RecordingAudioBackend& sound() { return *eng::SoundEngine::shared().recording(); }
-    // The effects started since the log was last cleared.
-    static std::vector<eng::SoundCall> plays() {
+    // The effects started since the sound log was last cleared.
+    [[nodiscard]] static std::vector<eng::SoundCall> plays() {
         std::vector<eng::SoundCall> out;
         for (const eng::SoundCall& c : sound().calls())
             if (c.call == "playEffect") out.push_back(c);
         return out;
     }
     // Looping effects still playing, whenever they started.
-    static int loopingPlaying() {
+    [[nodiscard]] static int loopingPlaying() {
         std::set<std::uint32_t> looping;
         for (const eng::SoundCall& c : sound().calls())
             if (c.call == "playEffect" && c.loop) looping.insert(c.id);
-        return static_cast<int>(std::count_if(sound().playingEffects().begin(), sound().playingEffects().end(),
-                                              [&](std::uint32_t id) { return looping.count(id) > 0; }));
+        const std::set<std::uint32_t>& playing = sound().playingEffects();
+        return static_cast<int>(
+            std::count_if(playing.begin(), playing.end(), [&](std::uint32_t id) { return looping.count(id) > 0; }));
     }
     [[nodiscard]] int linesStartingWith(const std::string& text) const {
         int n = 0;
-        for (const std::string& line : h.logLines()) n += line.rfind(text, 0) == 0 ? 1 : 0;
+        for (const std::string& line : this->h.logLines()) n += line.rfind(text, 0) == 0 ? 1 : 0;
         return n;
     }
 
-    // Strands for the tests that need them to run actions: until the salon builds its hair, plain
-    // sprites stand in for the long strands.
-    void ensureStrands() {
-        for (eng::Sprite*& strand : salon->Hair_Long) {
-            if (strand) continue;
-            strand = eng::Sprite::create("hair_stright0_1.png");
-            salon->addChild(strand, 5);
-        }
-    }
-
-    eng::test::Harness h;
-    PlayArea* salon = nullptr;
-
 private:
-    [[nodiscard]] float viewY(eng::Vec2 p) const { return salon->Win_Size.height - p.y; }
+    static eng::RecordingAudioBackend& sound() { return *eng::SoundEngine::shared().recording(); }
+    [[nodiscard]] float viewY(eng::Vec2 p) const { return this->salon->Win_Size.height - p.y; }
 };
+using SalonTouch = TouchSalon<>;
 
 // A point above the shelf band that meets no control, accessory or button.
 constexpr float kClearX = 600;
@@ -96,7 +75,7 @@ constexpr float kClearY = 400;
 
 TEST(SalonTouchBegan, TheIgnoreZoneStoresThePointAndEnablesTheCameraOnly) {
     SalonTouch t;
-    PlayArea& s = t.open();
+    PlayArea& s = *t.salon;
     const auto arrowMid = [](const eng::MenuItemImage* item, const MenuPanel* panel) {
         const eng::Rect box = item->boundingBox();
         return eng::Vec2{box.midX(), box.midY()} + panel->getPosition();
@@ -128,7 +107,7 @@ TEST(SalonTouchBegan, TheIgnoreZoneStoresThePointAndEnablesTheCameraOnly) {
         s.Next_Panel->setEnabled(false);
         s.Sciccers_Flag = true;
         s.Happy_Pending = s.Cut_Reaction_Pending = s.Blow_Pending = false;
-        SalonTouch::sound().clearCalls();
+        t.clearSounds();
 
         t.down(c.point);
         EXPECT_EQ(s.Touch_Location, c.point);
@@ -153,7 +132,7 @@ TEST(SalonTouchBegan, TheIgnoreZoneStoresThePointAndEnablesTheCameraOnly) {
 TEST(SalonTouchBands, TheShelfBandEndsBeganAndMovedStrictlyBelowItsLine) {
     for (const eng::Size window : {eng::Size{768, 1024}, eng::Size{720, 1280}}) {
         SalonTouch t(window.width, window.height);
-        PlayArea& s = t.open();
+        PlayArea& s = *t.salon;
         const float line = 205.0f * s.Scale_Y;
         const float x = t.at(384, 0).x;
         for (const float y : {line, line - 0.25f}) {
@@ -163,7 +142,7 @@ TEST(SalonTouchBands, TheShelfBandEndsBeganAndMovedStrictlyBelowItsLine) {
 
             s.Sciccers_Flag = true;
             s.Happy_Pending = s.Cut_Reaction_Pending = s.Blow_Pending = false;
-            SalonTouch::sound().clearCalls();
+            t.clearSounds();
             t.down(p);
             EXPECT_EQ(s.Touch_Location, p);
             EXPECT_EQ(s.Last_Touch_Y, y);
@@ -191,7 +170,7 @@ TEST(SalonTouchBands, TheShelfBandEndsBeganAndMovedStrictlyBelowItsLine) {
 // shower step; exactly on the line it goes on to the hair tools.
 TEST(SalonTouchBands, AShowerMoveBelowItsLineStopsBeforeTheTools) {
     SalonTouch t;
-    PlayArea& s = t.open();
+    PlayArea& s = *t.salon;
     const eng::Vec2 start = t.at(kClearX, 600);
     t.down(start);
     s.Shower_Flag = true;
@@ -208,7 +187,7 @@ TEST(SalonTouchBands, AShowerMoveBelowItsLineStopsBeforeTheTools) {
 
 TEST(SalonTouchBegan, TheFirstSetFlagStartsItsToolSoundIntoItsSlot) {
     SalonTouch t;
-    PlayArea& s = t.open();
+    PlayArea& s = *t.salon;
     struct Row {
         bool PlayArea::*flag;
         const char* file;
@@ -235,7 +214,7 @@ TEST(SalonTouchBegan, TheFirstSetFlagStartsItsToolSoundIntoItsSlot) {
                 for (std::size_t j = k + 1; j < std::size(rows); ++j) s.*rows[j].flag = true;
             unsigned before[kToolSoundCount];
             std::copy(std::begin(s.Tool_Sound_Ids), std::end(s.Tool_Sound_Ids), before);
-            SalonTouch::sound().clearCalls();
+            t.clearSounds();
 
             t.down(p);
             const std::vector<eng::SoundCall> started = SalonTouch::plays();
@@ -257,7 +236,7 @@ TEST(SalonTouchBegan, TheFirstSetFlagStartsItsToolSoundIntoItsSlot) {
     s.Reset_Flag();
     unsigned before[kToolSoundCount];
     std::copy(std::begin(s.Tool_Sound_Ids), std::end(s.Tool_Sound_Ids), before);
-    SalonTouch::sound().clearCalls();
+    t.clearSounds();
     t.down(p);
     EXPECT_TRUE(SalonTouch::plays().empty());
     EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(s.Tool_Sound_Ids)));
@@ -266,7 +245,7 @@ TEST(SalonTouchBegan, TheFirstSetFlagStartsItsToolSoundIntoItsSlot) {
 
 TEST(SalonTouchMoved, OnlyTheFirstModeAtOneDrivesAMove) {
     SalonTouch t;
-    PlayArea& s = t.open();
+    PlayArea& s = *t.salon;
     struct Row {
         const char* name;
         std::vector<std::pair<int PlayArea::*, int>> modes;
@@ -318,7 +297,7 @@ TEST(SalonSwipe, AHorizontalSwipeInTheShelfBandTurnsOnePage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SalonTouch t;
-        PlayArea& s = t.open();
+        PlayArea& s = *t.salon;
         for (int page = 1; page < c.page; ++page) s.Next_Button_View_Swipe();
         if (c.hidden) s.Button_Show_Hide_Action();
         t.h.step(61);  // every slide over
@@ -327,7 +306,7 @@ TEST(SalonSwipe, AHorizontalSwipeInTheShelfBandTurnsOnePage) {
         s.Sciccers_Mode = 1;
         const float bgX = s.Play_Bg->getPosition().x;
         const float shelfX = s.Play_Shelf->getPosition().x;
-        SalonTouch::sound().clearCalls();
+        t.clearSounds();
 
         t.down(t.at(c.path.front().x, c.path.front().y));
         for (std::size_t i = 1; i + 1 < c.path.size(); ++i) t.move(t.at(c.path[i].x, c.path[i].y));
@@ -339,10 +318,7 @@ TEST(SalonSwipe, AHorizontalSwipeInTheShelfBandTurnsOnePage) {
         EXPECT_FLOAT_EQ(s.Play_Bg->getPosition().x, bgX + slide);
         EXPECT_FLOAT_EQ(s.Play_Shelf->getPosition().x, shelfX + slide);
         EXPECT_FLOAT_EQ(s.Shelf_Offset_X, (1024.0f - 320.0f * static_cast<float>(c.page + c.turned - 1)) * s.Scale_X);
-        const std::vector<eng::SoundCall> started = SalonTouch::plays();
-        const auto clicks = std::count_if(started.begin(), started.end(),
-                                          [](const eng::SoundCall& call) { return call.file == "BtnpressSound.mp3"; });
-        EXPECT_EQ(clicks, c.turned != 0 ? 1 : 0);
+        EXPECT_EQ(t.clicks(), c.turned != 0 ? 1 : 0);
         EXPECT_EQ(s.Sciccers_Mode == 1, c.turned == 0);  // a page turn resets the tools, nothing else does
     }
 }
@@ -353,8 +329,7 @@ TEST(SalonTouchEnd, NothingTheTouchStartedOutlivesItsEndOrCancel) {
     for (const bool cancelled : {false, true}) {
         SCOPED_TRACE(cancelled ? "cancel" : "lift");
         SalonTouch t;
-        PlayArea& s = t.open();
-        t.ensureStrands();
+        PlayArea& s = *t.salon;
         s.Sciccers_Flag = true;
         s.Sciccers_Mode = 1;
         for (eng::Sprite* strand : s.Hair_Long)
@@ -406,7 +381,7 @@ TEST(SalonTouchEnd, NothingTheTouchStartedOutlivesItsEndOrCancel) {
 
 TEST(SalonTouchEnd, TheShelfIsLaidOutAgainOnlyWhileShown) {
     SalonTouch t;
-    PlayArea& s = t.open();
+    PlayArea& s = *t.salon;
     const eng::Vec2 p = t.at(kClearX, kClearY);
     for (const bool shown : {true, false}) {
         SCOPED_TRACE(shown ? "shown" : "hidden");
@@ -426,8 +401,8 @@ TYPED_TEST_SUITE(SalonTouchLog, Salons);
 
 // One line per touch end (a cancel too) in every salon but the mouse's; "Edit Hide" only in the cat's.
 TYPED_TEST(SalonTouchLog, TouchEndsWriteTheirLineInSevenSalons) {
-    SalonTouch t;
-    PlayArea& s = t.template open<TypeParam>();
+    TouchSalon<TypeParam> t;
+    PlayArea& s = *t.salon;
     const auto animal = static_cast<Animal>(s.profile().Animal_Index);
     const eng::Vec2 p = t.at(50, 700);
     t.down(p);

@@ -50,9 +50,9 @@ TEST(Shampoo, ABubbleUnderTheFingerSwellsAndSettles) {
     const float peakX = static_cast<float>(static_cast<double>(s.Scale_X) + 0.1);
     const float peakY = static_cast<float>(static_cast<double>(s.Scale_Y) + 0.1);
 
-    t.down(bubble->getPosition());
+    t.downAt(bubble->getPosition());
     EXPECT_FALSE(bubble->isVisible()) << "the shampoo acts only on moves";
-    t.move(bubble->getPosition());  // the frame of the move is the swell's first
+    t.moveTo(bubble->getPosition());  // the frame of the move is the swell's first
     EXPECT_TRUE(bubble->isVisible());
     EXPECT_GT(bubble->getScaleX(), 0.0f);
     EXPECT_LT(bubble->getScaleX(), 0.1f) << "a hidden bubble grows from nothing";
@@ -67,11 +67,11 @@ TEST(Shampoo, ABubbleUnderTheFingerSwellsAndSettles) {
     EXPECT_EQ(bubble->getScaleX(), s.Scale_X);
     EXPECT_EQ(bubble->getScaleY(), s.Scale_Y);
 
-    t.move(bubble->getPosition());
+    t.moveTo(bubble->getPosition());
     EXPECT_GT(bubble->getScaleX(), s.Scale_X) << "a shown bubble swells from its current scale";
     t.h.step(41);
     EXPECT_EQ(bubble->getScaleX(), peakX);
-    t.up(bubble->getPosition());
+    t.upAt(bubble->getPosition());
     t.h.step(30);
     EXPECT_TRUE(bubble->isVisible());
     EXPECT_EQ(bubble->getScaleX(), s.Scale_X);
@@ -111,7 +111,7 @@ TEST(Shower, APressWorksFromThe450LineUpAndLeavesOneSpray) {
         s.Color_Mode = 1;
         t.clearSounds();
 
-        t.down(finger);
+        t.downAt(finger);
         EXPECT_EQ(t.clicks(), 1);
         EXPECT_FALSE(s.Shampoo_Flag || s.Comb_Flag || s.Comb_Mode || s.Color_Mode) << "every tool reset";
         EXPECT_EQ(particleSystemsOn(s), 7) << "six effects and one spray";
@@ -133,7 +133,7 @@ TEST(Shower, APressWorksFromThe450LineUpAndLeavesOneSpray) {
             EXPECT_EQ(s.Shower_Button->getPosition(), headBefore) << "the head stopped where it was";
         }
 
-        t.up(finger);
+        t.upAt(finger);
         EXPECT_FALSE(s.Shower_Flag);
         EXPECT_FALSE(s.Shower_Particle->isVisible());
         EXPECT_EQ(s.Shower_Button->numberOfRunningActions(), c.works ? 1u : 0u) << "only a working shower hops home";
@@ -162,9 +162,9 @@ TEST(Shower, ADragWashesTurnsWetsAndTheLiftHopsHome) {
     for (int i = 0; i < s.hairCount(); ++i) wet.push_back(meets(s.Hair_Long[i], s.Shower_Pipe_Probe));
     s.Shower_Pipe_Probe->setPosition(Hidden_Position);
 
-    t.down({110.0f * s.Scale_X, 1150.0f});
+    t.downAt({110.0f * s.Scale_X, 1150.0f});
     ASSERT_TRUE(s.Shower_Flag);
-    t.move(finger);
+    t.moveTo(finger);
     EXPECT_TRUE(s.Fur_Wet);
     EXPECT_EQ(s.Shower_Button->getPosition(), (eng::Vec2{finger.x, 150.0f * s.Scale_Y + I5_Height + finger.y}));
     EXPECT_EQ(s.Shower_Particle->getPosition(), (eng::Vec2{finger.x, finger.y - 200.0f * s.Scale_Y}));
@@ -189,7 +189,7 @@ TEST(Shower, ADragWashesTurnsWetsAndTheLiftHopsHome) {
     const eng::Vec2 head = s.Shower_Button->getPosition();
     const eng::Vec2 spray = s.Shower_Particle->getPosition();
     const eng::Vec2 wash = s.Shower_Pipe_Probe->getPosition();
-    t.move({finger.x + 40.0f, 450.0f * s.Scale_Y - 1.0f});
+    t.moveTo({finger.x + 40.0f, 450.0f * s.Scale_Y - 1.0f});
     EXPECT_EQ(s.Shower_Button->getPosition(), head);
     EXPECT_EQ(s.Shower_Particle->getPosition(), spray);
     EXPECT_EQ(s.Shower_Pipe_Probe->getPosition(), wash);
@@ -202,7 +202,7 @@ TEST(Shower, ADragWashesTurnsWetsAndTheLiftHopsHome) {
     EXPECT_FALSE(s.Shampoo_Bubbles[4]->isVisible());
     EXPECT_EQ(s.Shampoo_Bubbles[4]->numberOfRunningActions(), 0u) << "a hidden bubble is not washed";
 
-    t.up(finger);
+    t.upAt(finger);
     EXPECT_EQ(s.Shower_Pipe_Probe->getPosition(), Hidden_Position);
     EXPECT_FALSE(s.Shower_Particle->isVisible());
     EXPECT_FALSE(s.Shower_Flag);
@@ -232,13 +232,13 @@ TEST(Towel, EveryMoveDriesTheFurAndWipesTheDropsItMeets) {
     const eng::Vec2 onDrops = s.Water_Drops[12]->getPosition();
     const eng::Vec2 nothing = s.design(700, 760);
 
-    t.down(nothing);
+    t.downAt(nothing);
     for (const eng::Vec2 p : {nothing, onDrops, nothing}) {
         SCOPED_TRACE(testing::Message() << "towel at " << p.x << ", " << p.y);
         s.Fur_Wet = true;
         std::vector<bool> visibleBefore;
         for (const eng::Sprite* drop : s.Water_Drops) visibleBefore.push_back(drop->isVisible());
-        t.move(p);
+        t.moveTo(p);
         EXPECT_EQ(s.Towel_Cursor->getPosition(), p);
         EXPECT_FALSE(s.Fur_Wet);
         int wiped = 0;
@@ -254,7 +254,7 @@ TEST(Towel, EveryMoveDriesTheFurAndWipesTheDropsItMeets) {
 
     std::vector<bool> visibleBefore;
     for (const eng::Sprite* drop : s.Water_Drops) visibleBefore.push_back(drop->isVisible());
-    t.up(nothing);
+    t.upAt(nothing);
     for (int k = 0; k < kWaterDropCount; ++k)
         EXPECT_EQ(s.Water_Drops[k]->isVisible(), visibleBefore[static_cast<std::size_t>(k)]) << k;
 }
@@ -266,13 +266,13 @@ TEST(Towel, ABubbleUnderTheTowelIsWashedAway) {
     s.TowelAction();
     eng::Sprite* bubble = s.Shampoo_Bubbles[5];
     bubble->setVisible(true);
-    t.down(s.design(700, 760));
-    t.move(bubble->getPosition());
+    t.downAt(s.design(700, 760));
+    t.moveTo(bubble->getPosition());
     EXPECT_EQ(bubble->numberOfRunningActions(), 1u);
     t.h.step(41);
     EXPECT_FALSE(bubble->isVisible());
     EXPECT_EQ(bubble->getScaleX(), s.Scale_X);
-    t.up(bubble->getPosition());
+    t.upAt(bubble->getPosition());
 }
 
 // With wet fur a lift shows all 35 drops; drop k starts its 30-frame, 0.1 s drip after 1 + (the game
@@ -282,11 +282,11 @@ TEST(WaterDrops, EachDropDripsAfterOneToFourSecondsFromTheGameStream) {
     PlayArea& s = *t.salon;
     s.Fur_Wet = true;
     const eng::Vec2 p = s.design(700, 760);
-    t.down(p);
+    t.downAt(p);
     eng::gameRandom().seed(20240611);
     eng::Rand48 expected;
     expected.seed(20240611);
-    t.up(p);
+    t.upAt(p);
 
     std::vector<int> delays;
     std::set<int> kinds;
@@ -318,8 +318,8 @@ TEST(WaterDrops, EachDropDripsAfterOneToFourSecondsFromTheGameStream) {
     EXPECT_EQ(s.Water_Drop_Animation->frameCount(), 30u);
     EXPECT_FLOAT_EQ(s.Water_Drop_Animation->getDelayPerUnit(), 0.1f);
 
-    t.down(p);
-    t.up(p);
+    t.downAt(p);
+    t.upAt(p);
     for (const eng::Sprite* drop : s.Water_Drops) EXPECT_EQ(drop->numberOfRunningActions(), 1u);
 }
 
@@ -328,12 +328,12 @@ TEST(Shower, PictureMidTouch) {
     OpenSalon<Cat_PlayArea> t;
     PlayArea& s = *t.salon;
     for (eng::Sprite* bubble : s.Shampoo_Bubbles) bubble->setVisible(true);
-    t.down(s.design(110, 1000));
-    t.move(s.design(300, 900));
-    t.move(s.design(384, 880));
+    t.downAt(s.design(110, 1000));
+    t.moveTo(s.design(300, 900));
+    t.moveTo(s.design(384, 880));
     t.h.step(40);
     EXPECT_FALSE(t.h.saveScreenshot("shower_mid_touch_cat.png").empty());
-    t.up(s.design(384, 880));
+    t.upAt(s.design(384, 880));
 }
 
 }  // namespace
