@@ -23,13 +23,13 @@ const std::map<std::string, std::set<std::string>> kEngineBelow = {
     {"storage", {"base"}},
     {"host", {"base"}},
     {"net", {"base"}},
-    {"audio", {"base", "scene"}},
-    {"render", {"base", "storage", "scene"}},
-    {"input", {"base", "scene"}},
-    {"actions", {"base", "render", "scene"}},
-    {"scene", {"base", "actions", "host", "input", "render"}},
-    {"particles", {"base", "render", "scene", "storage"}},
-    {"ui", {"base", "input", "scene"}},
+    {"input", {"base"}},
+    {"render", {"base", "storage"}},
+    {"scene", {"base", "storage", "host", "input", "render"}},
+    {"actions", {"base", "storage", "host", "input", "render", "scene"}},
+    {"audio", {"base", "storage", "host", "input", "render", "scene"}},
+    {"particles", {"base", "storage", "host", "input", "render", "scene"}},
+    {"ui", {"base", "storage", "host", "input", "render", "scene"}},
 };
 
 // The salon's folders (the top folder is "") and the salon folders each may include besides itself.
@@ -82,7 +82,7 @@ bool isOwnedByAnotherTool(const std::string& from, const std::string& to) {
 std::string forbidden(const std::string& from, const std::string& to) {
     const Place f = placeOf(from);
     const Place t = placeOf(to);
-    if (t.top.empty() || f.top == "tests" || f.top == "tools" || f.top == "bench") return "";
+    if (t.top.empty() || f.top == "tests" || f.top == "tools") return "";
     if (f.top == "engine") {
         if (t.top != "engine") return "the engine includes no game, host or test code";
         if (t.area == f.area) return "";
@@ -92,6 +92,9 @@ std::string forbidden(const std::string& from, const std::string& to) {
         return "";
     }
     if (t.top == "tests") return "only tests include test code";
+    if (f.top == "scenes")
+        return t.top == "engine" || t.top == "scenes" ? "" : "the shared scenes include only the engine";
+    if (f.top == "bench") return "";
     if (f.top == "app") {
         if (t.top == "engine" || t.top == "app") return "";
         return "the front end includes only the engine and itself (the salons through app/SalonScenes.h)";
@@ -136,7 +139,7 @@ std::string quotedInclude(const std::string& text) {
 // Quoted includes of every source file under the project's code folders, resolved to root paths.
 std::vector<Include> projectIncludes() {
     std::vector<Include> out;
-    for (const char* top : {"engine", "app", "salon", "platform", "bench", "tests", "tools"}) {
+    for (const char* top : {"engine", "app", "salon", "platform", "bench", "scenes", "tests", "tools"}) {
         if (!fs::exists(kRoot / top)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(kRoot / top)) {
             const std::string ext = entry.path().extension().string();
@@ -199,6 +202,12 @@ TEST(IncludeRules, TheRulesTellAllowedFromForbiddenEdges) {
         {"platform/desktop/main.cpp", "salon/PlayAreas.h", true},
         {"platform/desktop/main.cpp", "platform/android/Jni.h", false},
         {"tests/game/salon/salon_life_test.cpp", "salon/PlayAreas.h", true},
+        {"bench/raster_bench.cpp", "tests/support/Harness.h", false},
+        {"bench/raster_bench.cpp", "scenes/RasterScene.h", true},
+        {"scenes/RasterScene.cpp", "app/Settings.h", false},
+        {"engine/render/Rasterizer.cpp", "engine/scene/Node.h", false},
+        {"engine/input/Touch.cpp", "engine/scene/Director.h", false},
+        {"engine/ui/Menu.cpp", "engine/actions/Sequence.h", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(forbidden(c.from, c.to).empty(), c.allowed) << c.from << " -> " << c.to;

@@ -219,44 +219,52 @@ protected:
     ~SalonScene() override { resetSettings(); }
 };
 
+struct Window {
+    float width, height, scaleX, scaleY, bgX, glass;
+};
+constexpr Window kDesignWindow{768, 1024, 1.0f, 1.0f, 1024.0f, 0.8f};
+constexpr Window kTallWindow{720, 1280, 0.9375f, 1.25f, 960.0f, 0.875f};
+
+// Opens Salon in window with the sound setting and compares its children with the element table.
+template <class Salon>
+void expectElementTable(const Window w, int sound) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(w.width)) + "x" + std::to_string(static_cast<int>(w.height)) +
+                 " sound " + std::to_string(sound));
+    eng::test::Harness h(w.width, w.height);
+    sound_On_Off = sound;
+    h.runScene(Salon::scene());
+    auto* salon = h.runningLayer<Salon>();
+    ASSERT_NE(salon, nullptr);
+    EXPECT_EQ(salon->Scale_X, w.scaleX);
+    EXPECT_EQ(salon->Scale_Y, w.scaleY);
+    EXPECT_EQ(salon->Play_Bg->getPosition().x, w.bgX);
+    EXPECT_EQ(salon->Shelf_Offset_X, w.bgX);
+    EXPECT_FLOAT_EQ(salon->Glass_Sprite->getScaleX(), w.glass);
+
+    // Children draw by z, then in the order added: the table's rows sorted by z, stably.
+    std::vector<Look> want = elementTable(*salon);
+    std::stable_sort(want.begin(), want.end(), [](const Look& x, const Look& y) { return x.z < y.z; });
+    const auto& children = salon->getChildren();
+    ASSERT_EQ(children.size(), want.size());
+    std::vector<std::string> got, expected;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        expected.push_back(text(want[i]));
+        got.push_back(text(lookOf(children[i], want[i])));
+    }
+    EXPECT_EQ(got, expected);
+
+    EXPECT_EQ(salon->Current_Page, 1);
+    EXPECT_EQ(salon->Cliparts_Index, 3);
+    EXPECT_FALSE(salon->Previous_Button->isEnabled());
+    EXPECT_TRUE(salon->Next_Button->isEnabled());
+}
+
 TEST_F(SalonScene, EveryChildStandsAsTheElementTableSaysInDrawingOrder) {
-    struct Window {
-        float width, height, scaleX, scaleY, bgX, glass;
-    };
-    for (const Window w :
-         {Window{768, 1024, 1.0f, 1.0f, 1024.0f, 0.8f}, Window{720, 1280, 0.9375f, 1.25f, 960.0f, 0.875f}})
-        for (const int sound : {1, 0}) {
-            SCOPED_TRACE(std::to_string(static_cast<int>(w.width)) + "x" + std::to_string(static_cast<int>(w.height)) +
-                         " sound " + std::to_string(sound));
-            eng::test::Harness h(w.width, w.height);
-            sound_On_Off = sound;
-            h.runScene(Sheep_PlayArea::scene());
-            auto* salon = h.runningLayer<Sheep_PlayArea>();
-            ASSERT_NE(salon, nullptr);
-            EXPECT_EQ(salon->Scale_X, w.scaleX);
-            EXPECT_EQ(salon->Scale_Y, w.scaleY);
-            EXPECT_EQ(salon->Play_Bg->getPosition().x, w.bgX);
-            EXPECT_EQ(salon->Shelf_Offset_X, w.bgX);
-            EXPECT_FLOAT_EQ(salon->Glass_Sprite->getScaleX(), w.glass);
-
-            // Children draw by z, then in the order added: the table's rows sorted by z, stably.
-            std::vector<Look> want = elementTable(*salon);
-            std::stable_sort(want.begin(), want.end(), [](const Look& x, const Look& y) { return x.z < y.z; });
-            const auto& children = salon->getChildren();
-            ASSERT_EQ(children.size(), want.size());
-            std::vector<std::string> got, expected;
-            for (std::size_t i = 0; i < want.size(); ++i) {
-                expected.push_back(text(want[i]));
-                got.push_back(text(lookOf(children[i], want[i])));
-            }
-            EXPECT_EQ(got, expected);
-
-            // The one visible effect and the start values that go with it.
-            EXPECT_EQ(salon->Current_Page, 1);
-            EXPECT_EQ(salon->Cliparts_Index, 3);
-            EXPECT_FALSE(salon->Previous_Button->isEnabled());
-            EXPECT_TRUE(salon->Next_Button->isEnabled());
-        }
+    for (const Window w : {kDesignWindow, kTallWindow})
+        for (const int sound : {1, 0}) expectElementTable<Sheep_PlayArea>(w, sound);
+    // The fewest and the most strands: the same rows, only the hair differs.
+    expectElementTable<Frog_PlayArea>(kDesignWindow, 1);
+    expectElementTable<Mouse_PlayArea>(kTallWindow, 1);
 }
 
 TEST_F(SalonScene, OnlyTheAccessoriesAndTheSwatchesCarryTags) {
