@@ -4,6 +4,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -36,10 +37,10 @@ int distance(Rgb a, Rgb b) {
 // A salon on shelf page 5 whose writable folder is a fresh temporary one (or the given folder).
 template <class T = Cat_PlayArea>
 struct PhotoSalon : StylingSalon<T> {
-    explicit PhotoSalon(float w = 768, float h = 1024, std::string into = {}) : StylingSalon<T>(w, h) {
+    explicit PhotoSalon(float w = 768, float h = 1024, std::string into = {}, int page = 5) : StylingSalon<T>(w, h) {
         folder = into.empty() ? own.path : into;
         eng::FileUtils::shared().setWritablePath(folder);
-        this->goToPage(5);
+        this->goToPage(page);
         this->sounds().clearCalls();
     }
     ~PhotoSalon() { eng::FileUtils::shared().setWritablePath({}); }
@@ -337,11 +338,31 @@ TEST(SalonPhoto, TheCameraWaitsForTheNextTouchBegan) {
     EXPECT_TRUE(s.Camera_Disabled);  // only the next tool reset clears it
 }
 
+// A finger drawn from design point a to b in steps of 10 design units, one move a frame.
+template <class T>
+void drag(PhotoSalon<T>& t, eng::Vec2 a, eng::Vec2 b) {
+    const auto view = [&](eng::Vec2 p) {
+        return eng::Vec2{t.salon->design(p.x, p.y).x, t.height - t.salon->design(p.x, p.y).y};
+    };
+    const int steps = static_cast<int>(std::hypot(b.x - a.x, b.y - a.y) / 10) + 1;
+    t.harness.touchDown(view(a).x, view(a).y);
+    for (int i = 1; i <= steps; ++i) {
+        const eng::Vec2 p = view(a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps)));
+        t.harness.touchMove(p.x, p.y);
+    }
+    t.harness.touchUp(view(b).x, view(b).y);
+}
+
 TEST(SalonPhoto, AGroomedCatPhotoIsKeptUnderTheBuildTree) {
-    PhotoSalon<> t;
-    t.tap(630, 250);  // back to the accessories on page 4
-    t.harness.step(61);
-    ASSERT_EQ(t.salon->Current_Page, 4);
+    PhotoSalon<> t(768, 1024, {}, 3);
+    PlayArea& s = *t.salon;
+    t.tap(235, 120);                                                 // the palette; a colour; the hair painted
+    const eng::Vec2 swatch = s.Color_Thumb_Panel[9]->getPosition();  // design = points on this window
+    t.tap(swatch.x, swatch.y);
+    for (float y = 600; y <= 860; y += 40) drag(t, {180, y}, {600, y});
+    t.tap(600, 100);  // the scissors through the right half
+    drag(t, {390, 690}, {620, 690});
+    t.goToPage(4);
     for (int i = 0; i < 3; ++i) t.tap(140, 125);  // ribbons 3
     for (int i = 0; i < 2; ++i) t.tap(384, 125);  // glasses 2
     for (int i = 0; i < 4; ++i) t.tap(645, 100);  // cloth 5
