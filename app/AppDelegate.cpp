@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/Settings.h"
+#include "app/SoundToggle.h"
 #include "app/SplashActivity.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/host/NotificationCenter.h"
@@ -47,17 +48,13 @@ bool AppDelegate::applicationLaunched() {
 
 void AppDelegate::applicationEnteredBackground() {
     eng::Director::shared().stopAnimation();
-    eng::SoundEngine::shared().setBackgroundMusicVolume(0.0f);
-    eng::SoundEngine::shared().setEffectsVolume(0.0f);
+    setSoundVolumes(false);
 }
 
 void AppDelegate::applicationEnteringForeground() {
     eng::Director::shared().startAnimation();
     eng::SoundEngine::shared().resumeAllEffects();
-    if (sound_On_Off == 1) {
-        eng::SoundEngine::shared().setBackgroundMusicVolume(0.3f);
-        eng::SoundEngine::shared().setEffectsVolume(1.0f);
-    }
+    if (sound_On_Off == 1) setSoundVolumes(true);
 }
 
 void startRenderer(int width, int height) {

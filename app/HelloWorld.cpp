@@ -3,34 +3,28 @@
 #include <tuple>
 
 #include "app/BannerSqueeze.h"
+#include "app/DesignGrid.h"
 #include "app/GoogleAnalytics.h"
 #include "app/Level_Screen.h"
 #include "app/PictureButton.h"
 #include "app/ScreenTouch.h"
 #include "app/Settings.h"
+#include "app/SoundToggle.h"
 #include "app/demoClass.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animation.h"
 #include "engine/audio/SoundEngine.h"
-#include "engine/base/ZeroedCreate.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 
 namespace {
 constexpr const char* kClick = "BtnpressSound.mp3";
-}
+constexpr SoundPictures kSoundPictures{"Home_soundon.png", "Home_soundoff.png"};
+}  // namespace
 
 HelloWorld::HelloWorld() = default;
 HelloWorld::~HelloWorld() = default;
-
-HelloWorld* HelloWorld::create() {
-    return eng::createZeroed<HelloWorld>();
-}
-
-eng::Scene* HelloWorld::scene() {
-    return eng::Scene::createWithLayer(create());
-}
 
 bool HelloWorld::init() {
     if (!eng::Layer::init()) return false;
@@ -38,7 +32,7 @@ bool HelloWorld::init() {
 
     if (sound_On_Off == 1) {
         eng::SoundEngine::shared().playBackgroundMusic("Jungle_River.mp3", true);
-        eng::SoundEngine::shared().setBackgroundMusicVolume(0.3f);
+        eng::SoundEngine::shared().setBackgroundMusicVolume(kMusicVolumeOn);
     }
 
     GoogleAnalytics* analytics = GoogleAnalytics::create();
@@ -53,13 +47,13 @@ bool HelloWorld::init() {
     setTouchEnabled(true);
 
     Win_Size = eng::Director::shared().winSize();
-    Scale_X = Win_Size.width / 768.0f;
-    Scale_Y = Win_Size.height / 1024.0f;
+    const eng::Vec2 scale = designScale(Win_Size);
+    Scale_X = scale.x;
+    Scale_Y = scale.y;
     I5_Height = 0.0f;  // no tall-phone picture set on this platform
-    auto design = [this](float x, float y) { return eng::Vec2{Scale_X * x, Scale_Y * y}; };
 
     Bg_Sprite = eng::Sprite::create("Home_Bg1.png");
-    Bg_Sprite->setPosition(design(384, 512));
+    Bg_Sprite->setPosition(designPoint(Scale_X, Scale_Y, 384, 512));
     Bg_Sprite->setScale(Scale_X, Scale_Y);
     addChild(Bg_Sprite, 0);
 
@@ -73,36 +67,28 @@ bool HelloWorld::init() {
     Bg_Sprite->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::DelayTime::create(2.0f), eng::Animate::create(flash), nullptr)));
 
-    std::tie(Start_Button, Start_Menu) = addPictureButton(this, "Home_start.png", this,
-                                                          menu_selector(HelloWorld::StartAction), Scale_X, Scale_Y,
-                                                          design(370, 480));
+    std::tie(Start_Button, Start_Menu) =
+        addPictureButton(this, "Home_start.png", this, menu_selector(HelloWorld::StartAction), Scale_X, Scale_Y,
+                         designPoint(Scale_X, Scale_Y, 370, 480));
 
-    const char* soundPicture = sound_On_Off == 1 ? "Home_soundon.png" : "Home_soundoff.png";
-    std::tie(Sound_Button, Sound_Menu) = addPictureButton(this, soundPicture, this, menu_selector(HelloWorld::SoundAction),
-                                                          Scale_X, Scale_Y, design(190, 60));
+    const char* picture = soundPicture(kSoundPictures);
+    std::tie(Sound_Button, Sound_Menu) = addPictureButton(this, picture, this, menu_selector(HelloWorld::SoundAction),
+                                                          Scale_X, Scale_Y, designPoint(Scale_X, Scale_Y, 190, 60));
 
     schedule(schedule_selector(HelloWorld::ScaleMyView));
     return true;
 }
 
 void HelloWorld::StartAction(eng::Object*) {
+    // A second press in the frame that already asked for the selection builds no second one.
+    if (eng::Director::shared().getPendingScene()) return;
     eng::SoundEngine::shared().playEffect(kClick);
     eng::Director::shared().replaceScene(Level_Screen::scene());
 }
 
 void HelloWorld::SoundAction(eng::Object*) {
     eng::SoundEngine::shared().playEffect(kClick);
-    if (sound_On_Off != 0) {
-        Sound_Button->setNormalImage(eng::Sprite::create("Home_soundoff.png"));
-        eng::SoundEngine::shared().setBackgroundMusicVolume(0.0f);
-        eng::SoundEngine::shared().setEffectsVolume(0.0f);
-        sound_On_Off = 0;
-    } else {
-        Sound_Button->setNormalImage(eng::Sprite::create("Home_soundon.png"));
-        eng::SoundEngine::shared().setBackgroundMusicVolume(0.3f);
-        eng::SoundEngine::shared().setEffectsVolume(1.0f);
-        sound_On_Off = 1;
-    }
+    toggleSound(Sound_Button, kSoundPictures);
 }
 
 void HelloWorld::ScaleMyView(float) {

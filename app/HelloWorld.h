@@ -4,8 +4,7 @@
 
 #include "engine/base/ZeroedCreate.h"
 #include "engine/input/Touch.h"
-#include "engine/scene/Layer.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Sprite.h"
 
 namespace eng {
@@ -13,12 +12,9 @@ class Menu;
 class MenuItemImage;
 }  // namespace eng
 
-class HelloWorld : public eng::Layer {
+// create() and scene() come from eng::Screen.
+class HelloWorld : public eng::Screen<HelloWorld> {
 public:
-    // A new home layer (autoreleased, zero-filled before construction), or null when init fails.
-    static HelloWorld* create();
-    // A new scene holding a new home layer at z 0 (no layer when create fails).
-    static eng::Scene* scene();
     ~HelloWorld() override;
 
     // Builds the screen; false only when the engine layer's own init fails.

@@ -2,4 +2,6 @@
 
 #include "app/HelloWorld.h"
 
-eng::Scene* homeScene() { return HelloWorld::scene(); }
+eng::Scene* homeScene() {
+    return HelloWorld::scene();
+}

@@ -6,24 +6,26 @@
 #include <tuple>
 
 #include "app/BannerSqueeze.h"
+#include "app/DesignGrid.h"
 #include "app/GoogleAnalytics.h"
 #include "app/HelloWorld.h"
 #include "app/PictureButton.h"
+#include "app/SalonScenes.h"
 #include "app/ScreenTouch.h"
 #include "app/Settings.h"
+#include "app/SoundToggle.h"
 #include "app/demoClass.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
-#include "engine/base/ZeroedCreate.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
-#include "salon/PlayAreas.h"
 
 namespace {
 
 constexpr const char* kClick = "BtnpressSound.mp3";
+constexpr SoundPictures kSoundPictures{"Home_soundon.png", "Home_soundoff.png"};
 constexpr const char* kAnimals[Level_Screen::kAnimalCount] = {"Cat",   "Donkey", "Frog",  "Mouse",
                                                               "Panda", "Pig",    "Sheep", "Tiger"};
 constexpr eng::Vec2 kHiddenPosition{10000.0f, 10000.0f};
@@ -42,14 +44,6 @@ std::string animalPicture(int index, int n) {
 Level_Screen::Level_Screen() = default;
 Level_Screen::~Level_Screen() = default;
 
-Level_Screen* Level_Screen::create() {
-    return eng::createZeroed<Level_Screen>();
-}
-
-eng::Scene* Level_Screen::scene() {
-    return eng::Scene::createWithLayer(create());
-}
-
 bool Level_Screen::init() {
     if (!eng::Layer::init()) return false;
     setKeypadEnabled(true);
@@ -67,8 +61,9 @@ bool Level_Screen::init() {
     Animal_Page = 1;
 
     Win_Size = eng::Director::shared().winSize();
-    Scale_X = Win_Size.width / 768.0f;
-    Scale_Y = Win_Size.height / 1024.0f;
+    const eng::Vec2 scale = designScale(Win_Size);
+    Scale_X = scale.x;
+    Scale_Y = scale.y;
     I5_Height = 0.0f;  // no tall-phone picture set on this platform
 
     Bg_Sprite = eng::Sprite::create("Level_Bg.png");
@@ -77,7 +72,7 @@ bool Level_Screen::init() {
     addChild(Bg_Sprite, 0);
 
     Title_Sprite = eng::Sprite::create("Level_chooseanimal.png");
-    Title_Sprite->setPosition(design(384, 935));
+    Title_Sprite->setPosition(designPoint(Scale_X, Scale_Y, 384, 935));
     Title_Sprite->setScale(Scale_X, Scale_Y);
     addChild(Title_Sprite, 0);
 
@@ -88,34 +83,33 @@ bool Level_Screen::init() {
         menu_selector(Level_Screen::SheepAction), menu_selector(Level_Screen::TigerAction)};
     for (int i = 0; i < kAnimalCount; ++i) {
         const std::string picture = animalPicture(i, 1);
-        std::tie(Animal_Button[i], Animal_Menu[i]) =
-            addPictureButton(this, picture, this, animalActions[i], Scale_X, Scale_Y, design(384, 565));
+        std::tie(Animal_Button[i], Animal_Menu[i]) = addPictureButton(this, picture, this, animalActions[i], Scale_X,
+                                                                      Scale_Y, designPoint(Scale_X, Scale_Y, 384, 565));
     }
     HideMenu();
-    Animal_Menu[0]->setPosition(design(384, 565));
+    Animal_Menu[0]->setPosition(designPoint(Scale_X, Scale_Y, 384, 565));
 
     Part_Sprite = eng::Sprite::create("Level_part.png");
-    Part_Sprite->setPosition(design(384, 382));
+    Part_Sprite->setPosition(designPoint(Scale_X, Scale_Y, 384, 382));
     Part_Sprite->setScale(Scale_X, Scale_Y);
     addChild(Part_Sprite, 0);
 
-    std::tie(Next_Button, Next_Menu) = addPictureButton(this, "Level_next.png", this,
-                                                        menu_selector(Level_Screen::NextAction), Scale_X, Scale_Y,
-                                                        design(640, 285));
+    std::tie(Next_Button, Next_Menu) =
+        addPictureButton(this, "Level_next.png", this, menu_selector(Level_Screen::NextAction), Scale_X, Scale_Y,
+                         designPoint(Scale_X, Scale_Y, 640, 285));
 
-    std::tie(Previous_Button, Previous_Menu) = addPictureButton(this, "Level_pre.png", this,
-                                                                menu_selector(Level_Screen::PreviousAction), Scale_X,
-                                                                Scale_Y, design(130, 275));
+    std::tie(Previous_Button, Previous_Menu) =
+        addPictureButton(this, "Level_pre.png", this, menu_selector(Level_Screen::PreviousAction), Scale_X, Scale_Y,
+                         designPoint(Scale_X, Scale_Y, 130, 275));
     Previous_Menu->setOpacity(kDimmed);
 
-    std::tie(Back_Button, Back_Menu) = addPictureButton(this, "Level_Back.png", this,
-                                                        menu_selector(Level_Screen::BackAction), Scale_X, Scale_Y,
-                                                        design(70, 60));
+    std::tie(Back_Button, Back_Menu) =
+        addPictureButton(this, "Level_Back.png", this, menu_selector(Level_Screen::BackAction), Scale_X, Scale_Y,
+                         designPoint(Scale_X, Scale_Y, 70, 60));
 
-    const char* soundPicture = sound_On_Off == 1 ? "Home_soundon.png" : "Home_soundoff.png";
-    std::tie(Sound_Button, Sound_Menu) = addPictureButton(this, soundPicture, this,
-                                                          menu_selector(Level_Screen::SoundAction), Scale_X, Scale_Y,
-                                                          design(190, 60));
+    const char* picture = soundPicture(kSoundPictures);
+    std::tie(Sound_Button, Sound_Menu) = addPictureButton(this, picture, this, menu_selector(Level_Screen::SoundAction),
+                                                          Scale_X, Scale_Y, designPoint(Scale_X, Scale_Y, 190, 60));
 
     Character_Animation();
     schedule(schedule_selector(Level_Screen::Character_Animation), 1.0f);
@@ -139,13 +133,13 @@ void Level_Screen::HideMenu() {
 
 void Level_Screen::Menu_Display(int page) {
     if (page == 1) {
-        Animal_Menu[0]->setPosition(design(384, 565));
+        Animal_Menu[0]->setPosition(designPoint(Scale_X, Scale_Y, 384, 565));
     } else if (page >= 2 && page <= 7) {
         Next_Menu->setOpacity(kFull);
         Previous_Menu->setOpacity(kFull);
-        Animal_Menu[page - 1]->setPosition(design(384, 565));
+        Animal_Menu[page - 1]->setPosition(designPoint(Scale_X, Scale_Y, 384, 565));
     } else if (page == 8) {
-        Animal_Menu[7]->setPosition(design(384, 565));
+        Animal_Menu[7]->setPosition(designPoint(Scale_X, Scale_Y, 384, 565));
     }
 }
 
@@ -173,35 +167,35 @@ void Level_Screen::PreviousAction(eng::Object*) {
     if (Animal_Page == 1) Previous_Menu->setOpacity(kDimmed);
 }
 
-void Level_Screen::openSalon(eng::Scene* (*salonScene)()) {
+void Level_Screen::openSalon(int animalIndex) {
     hideMore();
     eng::SoundEngine::shared().playEffect(kClick);
-    eng::Director::shared().replaceScene(salonScene());
+    eng::Director::shared().replaceScene(salonScene(animalIndex));
 }
 
 void Level_Screen::CatAction(eng::Object*) {
-    openSalon(&Cat_PlayArea::scene);
+    openSalon(0);
 }
 void Level_Screen::DonkeyAction(eng::Object*) {
-    openSalon(&Donkey_PlayArea::scene);
+    openSalon(1);
 }
 void Level_Screen::FrogAction(eng::Object*) {
-    openSalon(&Frog_PlayArea::scene);
+    openSalon(2);
 }
 void Level_Screen::MouseAction(eng::Object*) {
-    openSalon(&Mouse_PlayArea::scene);
+    openSalon(3);
 }
 void Level_Screen::PandaAction(eng::Object*) {
-    openSalon(&Panda_PlayArea::scene);
+    openSalon(4);
 }
 void Level_Screen::PigAction(eng::Object*) {
-    openSalon(&Pig_PlayArea::scene);
+    openSalon(5);
 }
 void Level_Screen::SheepAction(eng::Object*) {
-    openSalon(&Sheep_PlayArea::scene);
+    openSalon(6);
 }
 void Level_Screen::TigerAction(eng::Object*) {
-    openSalon(&Tiger_PlayArea::scene);
+    openSalon(7);
 }
 
 void Level_Screen::BackAction(eng::Object*) {
@@ -215,17 +209,7 @@ void Level_Screen::keyBackClicked() {
 }
 
 void Level_Screen::SoundAction(eng::Object*) {
-    if (sound_On_Off != 0) {
-        Sound_Button->setNormalImage(eng::Sprite::create("Home_soundoff.png"));
-        eng::SoundEngine::shared().setBackgroundMusicVolume(0.0f);
-        eng::SoundEngine::shared().setEffectsVolume(0.0f);
-        sound_On_Off = 0;
-    } else {
-        Sound_Button->setNormalImage(eng::Sprite::create("Home_soundon.png"));
-        eng::SoundEngine::shared().setBackgroundMusicVolume(0.3f);
-        eng::SoundEngine::shared().setEffectsVolume(1.0f);
-        sound_On_Off = 1;
-    }
+    toggleSound(Sound_Button, kSoundPictures);
 }
 
 void Level_Screen::hideMore() {

@@ -5,8 +5,7 @@
 
 #include "engine/base/ZeroedCreate.h"
 #include "engine/input/Touch.h"
-#include "engine/scene/Layer.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Sprite.h"
 
 namespace eng {
@@ -14,14 +13,11 @@ class Menu;
 class MenuItemImage;
 }  // namespace eng
 
-class Level_Screen : public eng::Layer {
+// create() and scene() come from eng::Screen.
+class Level_Screen : public eng::Screen<Level_Screen> {
 public:
     static constexpr int kAnimalCount = 8;
 
-    // A new selection layer (autoreleased, zero-filled before construction), or null when init fails.
-    static Level_Screen* create();
-    // A new scene holding a new selection layer at z 0 (no layer when create fails).
-    static eng::Scene* scene();
     ~Level_Screen() override;
 
     // Builds the screen at page 1; false only when the engine layer's own init fails.
@@ -86,7 +82,6 @@ protected:
 private:
     // Keeps the first touch's scene point and drops unused textures; false for an empty set.
     bool storeTouch(eng::TouchSet* touches);
-    // hideMore, the click, then the salon scene.
-    void openSalon(eng::Scene* (*salonScene)());
-    [[nodiscard]] eng::Vec2 design(float x, float y) const { return {Scale_X * x, Scale_Y * y}; }
+    // hideMore, the click, then the salon of the animal at selection index animalIndex (0 cat .. 7 tiger).
+    void openSalon(int animalIndex);
 };

@@ -1,12 +1,14 @@
 #include "app/ScreenTouch.h"
 
+#include <optional>
+
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 
-bool storeSceneTouch(eng::TouchSet* touches, eng::Vec2& location) {
-    eng::Touch* t = touches ? touches->anyObject() : nullptr;
-    if (!t) return false;
-    location = eng::Director::shared().toScene(t->getLocationInView());
+bool storeSceneTouch(const eng::TouchSet* touches, eng::Vec2& location) {
+    const std::optional<eng::Vec2> point = eng::Director::shared().firstTouchInScene(touches);
+    if (!point) return false;
+    location = *point;
     return true;
 }
 

@@ -5,9 +5,9 @@
 #include "engine/base/Geometry.h"
 #include "engine/input/Touch.h"
 
-// Stores the first touch of touches in scene coordinates into location; false (location untouched)
-// when there is no touch.
-bool storeSceneTouch(eng::TouchSet* touches, eng::Vec2& location);
+// Stores the first touch of touches in scene coordinates into location (Director::firstTouchInScene);
+// false (location untouched) when there is no touch.
+bool storeSceneTouch(const eng::TouchSet* touches, eng::Vec2& location);
 
 // The touch-end line "--->  X : <x>  Y : <y>" in scene coordinates.
 void logSceneTouchEnd(eng::Vec2 location);

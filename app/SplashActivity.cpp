@@ -1,22 +1,21 @@
 #include "app/SplashActivity.h"
 
+#include <optional>
+
 #include "app/BannerSqueeze.h"
+#include "app/DesignGrid.h"
 #include "app/HomeScene.h"
 #include "app/demoClass.h"
 #include "engine/base/Log.h"
-#include "engine/base/ZeroedCreate.h"
 #include "engine/scene/Director.h"
+
+namespace {
+// The landscape layout's grid: the design grid turned.
+constexpr eng::Size kLandscapeGrid{kDesignHeight, kDesignWidth};
+}  // namespace
 
 SplashActivity::SplashActivity() = default;
 SplashActivity::~SplashActivity() = default;
-
-SplashActivity* SplashActivity::create() {
-    return eng::createZeroed<SplashActivity>();
-}
-
-eng::Scene* SplashActivity::scene() {
-    return eng::Scene::createWithLayer(create());
-}
 
 bool SplashActivity::init() {
     if (!Layer::init()) return false;
@@ -27,19 +26,22 @@ bool SplashActivity::init() {
     const float H = Win_Size.height;
     demoClass::QUBPromotion_HideMoreButton();
 
+    // Portrait windows are laid out on the design grid, landscape ones on its 1024 x 768 turn; a square
+    // one has no layout (scale 0, no pictures).
     const char* splashFile = nullptr;
-    eng::Vec2 playPoint;
+    eng::Vec2 scale;
+    eng::Vec2 play;  // the play picture's design point
     if (H > W) {
-        Scale_X = W / 768;
-        Scale_Y = H / 1024;
         splashFile = "splash_tovarine_portarit.png";
-        playPoint = eng::Vec2{398 * Scale_X, 236 * Scale_Y};
+        scale = designScale(Win_Size);
+        play = {398, 236};
     } else if (W > H) {
-        Scale_X = W / 1024;
-        Scale_Y = H / 768;
         splashFile = "splash_tovarine_landscape.png";
-        playPoint = eng::Vec2{538 * Scale_X, 203 * Scale_Y};
+        scale = designScale(Win_Size, kLandscapeGrid);
+        play = {538, 203};
     }
+    Scale_X = scale.x;
+    Scale_Y = scale.y;
     if (splashFile) {
         Splash_Sprite = eng::Sprite::create(splashFile);
         Splash_Sprite->setPosition(W / 2, H / 2);
@@ -47,7 +49,7 @@ bool SplashActivity::init() {
         addChild(Splash_Sprite, 0);
 
         Play_Sprite = eng::Sprite::create("play_portrait.png");
-        Play_Sprite->setPosition(playPoint);
+        Play_Sprite->setPosition(designPoint(Scale_X, Scale_Y, play.x, play.y));
         Play_Sprite->setScale(Scale_X, Scale_Y);
         addChild(Play_Sprite, 0);
     }
@@ -61,11 +63,10 @@ void SplashActivity::ScaleMyViewTopAds(float) {
 }
 
 bool SplashActivity::readTouch(eng::TouchSet* touches) {
-    eng::Touch* touch = touches->anyObject();
-    if (!touch) return false;
-    const eng::Vec2 scenePoint = eng::Director::shared().toScene(touch->getLocationInView());
+    const std::optional<eng::Vec2> scenePoint = eng::Director::shared().firstTouchInScene(touches);
+    if (!scenePoint) return false;
     // A layer squeezed to height 0 has no inverse: its touches hit nothing.
-    const std::optional<eng::Vec2> local = tryConvertToNodeSpace(scenePoint);
+    const std::optional<eng::Vec2> local = tryConvertToNodeSpace(*scenePoint);
     if (!local) return false;
     Touch_Location = *local;
     return true;
@@ -83,7 +84,8 @@ void SplashActivity::ccTouchesEnded(eng::TouchSet* touches, eng::Event*) {
     const bool located = readTouch(touches);
     // A square window has no play picture; any touch end opens home there, so a child is never stuck.
     const bool opensHome = Play_Sprite ? located && Play_Sprite->boundingBox().containsPoint(Touch_Location) : true;
-    if (opensHome) {
+    // A second touch end in the frame that already asked for home builds no second home.
+    if (opensHome && !eng::Director::shared().getPendingScene()) {
         eng::Director::shared().replaceScene(homeScene());
         eng::log("method called");
     }

@@ -2,14 +2,13 @@
 // window's shape; a touch that ends over the play picture opens home.
 #pragma once
 
-#include "engine/scene/Layer.h"
-#include "engine/scene/Scene.h"
+#include "engine/base/ZeroedCreate.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Sprite.h"
 
-class SplashActivity : public eng::Layer {
+// create() and scene() come from eng::Screen.
+class SplashActivity : public eng::Screen<SplashActivity> {
 public:
-    // Public for the zero-filling create; screens are made through create() or scene().
-    SplashActivity();
     ~SplashActivity() override;
 
     bool init() override;
@@ -17,11 +16,6 @@ public:
     void ccTouchesMoved(eng::TouchSet* touches, eng::Event* event) override;
     void ccTouchesEnded(eng::TouchSet* touches, eng::Event* event) override;
     void keyBackClicked() override;
-
-    // A new splash layer (autoreleased), or null when the layer's initialisation fails.
-    static SplashActivity* create();
-    // A new scene holding a new splash layer at z 0 (no layer when create fails).
-    static eng::Scene* scene();
 
     // The banner squeeze, scheduled every frame.
     void ScaleMyViewTopAds(float dt);
@@ -32,6 +26,11 @@ public:
     eng::Vec2 Touch_Location;    // the latest touch, in the layer's own coordinates
     float Scale_X;               // of the layout in use; 0 on a square window
     float Scale_Y;
+
+protected:
+    SplashActivity();
+    template <class T, class... Args>
+    friend T* eng::createZeroed(Args&&... args);
 
 private:
     // Stores the first touch of the set in layer coordinates; false when the layer is squeezed flat.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/RasterScene.h"
+#include "scenes/RasterScene.h"
 
 namespace rbench {
 

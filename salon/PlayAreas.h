@@ -3,22 +3,18 @@
 #pragma once
 
 #include "engine/base/ZeroedCreate.h"
-#include "engine/scene/Scene.h"
-#include "salon/PlayArea.h"
+#include "engine/scene/Screen.h"
+#include "salon/core/PlayArea.h"
 
-// The salon layer of animal A; Self is the animal's own class (the screen the harness observes).
+// The salon layer of animal A; Self is the animal's own class (the screen the harness observes). Its
+// create() and scene() come from eng::Screen.
 template <class Self, Animal A>
-class PlayArea_Of : public PlayArea {
+class PlayArea_Of : public eng::Screen<Self, PlayArea> {
 public:
     static constexpr int Hair_Count_Of = kHairCounts[static_cast<int>(A)];
 
-    // A new, initialised salon (autoreleased), zero-filled before construction; null when init fails.
-    static Self* create() { return eng::createZeroed<Self>(); }
-    // A new scene holding a new salon as its only child (z 0); empty when the salon's init failed.
-    static eng::Scene* scene() { return eng::Scene::createWithLayer(create()); }
-
 protected:
-    PlayArea_Of() : PlayArea(animalProfile(A)) { bindStrands(m_strands); }
+    PlayArea_Of() : eng::Screen<Self, PlayArea>(animalProfile(A)) { this->bindStrands(m_strands); }
 
 private:
     Strand_Storage<Hair_Count_Of> m_strands;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/Ticks.h"
 #include "engine/scene/Sprite.h"
 
 namespace eng {
@@ -46,7 +47,7 @@ void Animate::showFrameFor(double elapsed) {
     if (n == 0) return;
     const double frameTicks = secondsToTicks(m_animation->getDelayPerUnit());
     const double last = static_cast<double>(n - 1);
-    const double k = frameTicks > 0.0 ? std::min(last, std::floor((elapsed + 0.001) / frameTicks)) : last;
+    const double k = frameTicks > 0.0 ? std::min(last, std::floor((elapsed + kTickTolerance) / frameTicks)) : last;
     const long index = static_cast<long>(k);
     if (index == m_shown) return;
     m_shown = index;

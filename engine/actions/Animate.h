@@ -2,10 +2,10 @@
 // elapsed ticks e, set only when k changes. Stopping leaves the frame shown unless the animation restores.
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/actions/Animation.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/Action.h"
 
 namespace eng {
 

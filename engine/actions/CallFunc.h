@@ -2,8 +2,8 @@
 // node the action runs on. The target is not retained; its owner keeps it alive while the action runs.
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/base/Selectors.h"
+#include "engine/scene/Action.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 // anchor, so a half turn shows the node mirrored and a quarter turn edge-on. The radius does not matter.
 #pragma once
 
-#include "engine/actions/Action.h"
+#include "engine/scene/Action.h"
 
 namespace eng {
 

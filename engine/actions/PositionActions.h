@@ -2,8 +2,8 @@
 // step to wherever the node is now, so overlapping moves add up and other code may move the node too.
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/Action.h"
 
 namespace eng {
 

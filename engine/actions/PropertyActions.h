@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "engine/actions/Action.h"
 #include "engine/base/Color.h"
+#include "engine/scene/Action.h"
 
 namespace eng {
 

@@ -1,12 +1,15 @@
 #include "engine/actions/Repeat.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Ticks.h"
 
 namespace eng {
 namespace {
 
 // An inner action this short would restart more than a thousand times per tick.
-bool takesNoTime(const Action* a) { return !a || secondsToTicks(a->getDuration()) <= 0.001; }
+bool takesNoTime(const Action* a) {
+    return !a || ticksNegligible(secondsToTicks(a->getDuration()));
+}
 
 }  // namespace
 

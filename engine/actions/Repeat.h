@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "engine/actions/Action.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/Action.h"
 
 namespace eng {
 

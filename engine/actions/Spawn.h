@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/actions/Action.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/Action.h"
 
 namespace eng {
 

@@ -45,15 +45,24 @@ std::uint32_t SoundEngine::playEffect(const std::string& file, bool loop) {
     // Skips 0 should the counter ever wrap, so 0 keeps meaning "never started".
     if (++m_lastId == 0) ++m_lastId;
     m_backend->playEffect(m_lastId, file, loop, m_effectsVolume);
+    if (loop) m_looping.insert(m_lastId);
     return m_lastId;
 }
 
 void SoundEngine::stopEffect(std::uint32_t id) {
+    m_looping.erase(id);
     m_backend->stopEffect(id);
 }
 
 void SoundEngine::stopAllEffects() {
+    m_looping.clear();
     m_backend->stopAllEffects();
+}
+
+void SoundEngine::stopAllLoopingEffects() {
+    const std::set<std::uint32_t> looping = std::move(m_looping);
+    m_looping.clear();
+    for (std::uint32_t id : looping) m_backend->stopEffect(id);
 }
 
 void SoundEngine::resumeAllEffects() {
@@ -68,6 +77,7 @@ void SoundEngine::setEffectsVolume(float volume) {
 void SoundEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     m_backend = backend ? std::move(backend) : makeRecording();
     m_musicFile.clear();
+    m_looping.clear();
     m_backend->setMusicVolume(m_musicVolume);
     m_backend->setEffectsVolume(m_effectsVolume);
 }
@@ -79,6 +89,7 @@ RecordingAudioBackend* SoundEngine::recording() {
 void SoundEngine::reset() {
     m_backend = makeRecording();
     m_musicFile.clear();
+    m_looping.clear();
     m_musicVolume = 1.0f;
     m_effectsVolume = 1.0f;
 }

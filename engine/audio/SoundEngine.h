@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
@@ -31,6 +32,8 @@ public:
     void stopEffect(std::uint32_t id);
     // Stops every effect, also ones started earlier in this frame; music is untouched.
     void stopAllEffects();
+    // Stops every looping effect not stopped yet, oldest first; one-shot effects play out.
+    void stopAllLoopingEffects();
     // Nothing is ever paused, so this only reaches the backend (which records it).
     void resumeAllEffects();
     // Effects volume, clamped to 0-1 (NaN counts as 0); applies at once to playing effects.
@@ -53,6 +56,7 @@ private:
     float m_musicVolume = 1.0f;
     float m_effectsVolume = 1.0f;
     std::uint32_t m_lastId = 0;
+    std::set<std::uint32_t> m_looping;  // ids of looping effects started and not stopped since
 };
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 #include <sys/time.h>
 
+#include "engine/base/Ticks.h"
+
 namespace eng {
 
 namespace {
@@ -16,7 +18,7 @@ TimeOfDay SystemClock::now() const {
 }
 
 TimeOfDay FrameClock::now() const {
-    const std::int64_t frameMicros = static_cast<std::int64_t>(m_frames * 1'000'000ull / 60ull);
+    const std::int64_t frameMicros = static_cast<std::int64_t>(m_frames * 1'000'000ull / kTicksPerSecond);
     const std::int64_t total = m_base.sec * 1'000'000 + m_base.usec + frameMicros + m_offset;
     std::int64_t sec = total / 1'000'000;
     std::int64_t usec = total % 1'000'000;

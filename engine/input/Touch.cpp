@@ -2,15 +2,21 @@
 
 #include <algorithm>
 
-#include "engine/scene/Director.h"
-
 namespace eng {
 
-Touch* Touch::create(int id, Vec2 viewPoint) { return static_cast<Touch*>((new Touch(id, viewPoint))->autorelease()); }
+Touch* Touch::create(int id, Vec2 viewPoint, const ViewMapping& mapping) {
+    return static_cast<Touch*>((new Touch(id, viewPoint, mapping))->autorelease());
+}
 
-Vec2 Touch::getLocation() const { return Director::shared().toScene(m_current); }
-Vec2 Touch::getPreviousLocation() const { return Director::shared().toScene(m_previous); }
-Vec2 Touch::getStartLocation() const { return Director::shared().toScene(m_start); }
+Vec2 Touch::getLocation() const {
+    return m_mapping->toScene(m_current);
+}
+Vec2 Touch::getPreviousLocation() const {
+    return m_mapping->toScene(m_previous);
+}
+Vec2 Touch::getStartLocation() const {
+    return m_mapping->toScene(m_start);
+}
 
 void Touch::moveTo(Vec2 viewPoint) {
     m_previous = m_current;

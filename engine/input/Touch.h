@@ -20,15 +20,23 @@ struct TouchPoint {
     float viewY = 0.0f;
 };
 
+// Converts view points to scene points for touches; the director is the one the engine uses.
+class ViewMapping {
+public:
+    virtual ~ViewMapping() = default;
+    // The scene point of viewPoint.
+    [[nodiscard]] virtual Vec2 toScene(Vec2 viewPoint) const = 0;
+};
+
 class Touch : public Object {
 public:
-    // A touch that starts at viewPoint (autoreleased).
-    static Touch* create(int id, Vec2 viewPoint);
+    // A touch that starts at viewPoint (autoreleased); mapping (non-owning) must outlive it.
+    static Touch* create(int id, Vec2 viewPoint, const ViewMapping& mapping);
     [[nodiscard]] int getID() const { return m_id; }
     [[nodiscard]] Vec2 getLocationInView() const { return m_current; }
     [[nodiscard]] Vec2 getPreviousLocationInView() const { return m_previous; }
     [[nodiscard]] Vec2 getStartLocationInView() const { return m_start; }
-    // The same points in scene coordinates (Director::toScene).
+    // The same points in scene coordinates, by the mapping given at creation.
     [[nodiscard]] Vec2 getLocation() const;
     [[nodiscard]] Vec2 getPreviousLocation() const;
     [[nodiscard]] Vec2 getStartLocation() const;
@@ -36,7 +44,9 @@ public:
     void moveTo(Vec2 viewPoint);
 
 private:
-    Touch(int id, Vec2 p) : m_id(id), m_current(p), m_previous(p), m_start(p) {}
+    Touch(int id, Vec2 p, const ViewMapping& mapping)
+        : m_mapping(&mapping), m_id(id), m_current(p), m_previous(p), m_start(p) {}
+    const ViewMapping* m_mapping;
     int m_id;
     Vec2 m_current;
     Vec2 m_previous;

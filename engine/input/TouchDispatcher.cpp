@@ -2,21 +2,20 @@
 
 #include <algorithm>
 #include <cassert>
-
-#include "engine/scene/Layer.h"
+#include <initializer_list>
 
 namespace eng {
 
 namespace {
-// Keeps every layer alive for the length of a delivery, whatever its callbacks remove.
+// Keeps every delegate alive for the length of a delivery, whatever its callbacks remove.
 struct Retained {
-    std::vector<Layer*> layers;
+    std::vector<InputDelegate*> delegates;
     ~Retained() {
-        for (Layer* l : layers) l->release();
+        for (InputDelegate* d : delegates) d->delegateObject()->release();
     }
-    void add(Layer* l) {
-        l->retain();
-        layers.push_back(l);
+    void add(InputDelegate* d) {
+        d->delegateObject()->retain();
+        delegates.push_back(d);
     }
 };
 }  // namespace
@@ -26,24 +25,24 @@ TouchDispatcher& TouchDispatcher::shared() {
     return d;
 }
 
-void TouchDispatcher::addStandardDelegate(Layer* layer, int priority) {
-    assert(layer && "addStandardDelegate of null");
-    request(Change{true, layer, priority, false, false});
+void TouchDispatcher::addStandardDelegate(InputDelegate* delegate, int priority) {
+    assert(delegate && "addStandardDelegate of null");
+    request(Change{true, delegate, priority, false, false});
 }
 
-void TouchDispatcher::addTargetedDelegate(Layer* layer, int priority, bool swallows) {
-    assert(layer && "addTargetedDelegate of null");
-    request(Change{true, layer, priority, true, swallows});
+void TouchDispatcher::addTargetedDelegate(InputDelegate* delegate, int priority, bool swallows) {
+    assert(delegate && "addTargetedDelegate of null");
+    request(Change{true, delegate, priority, true, swallows});
 }
 
-void TouchDispatcher::removeDelegate(Layer* layer) {
-    if (!layer) return;
-    request(Change{false, layer, 0, false, false});
+void TouchDispatcher::removeDelegate(InputDelegate* delegate) {
+    if (!delegate) return;
+    request(Change{false, delegate, 0, false, false});
 }
 
 void TouchDispatcher::request(const Change& c) {
     if (m_dispatching) {
-        c.layer->retain();  // kept until the change applies after the delivery
+        c.delegate->delegateObject()->retain();  // kept until the change applies after the delivery
         m_pending.push_back(c);
     } else {
         apply(c);
@@ -51,10 +50,10 @@ void TouchDispatcher::request(const Change& c) {
 }
 
 void TouchDispatcher::apply(const Change& c) {
-    auto same = [&](const Handler& h) { return h.layer == c.layer; };
+    auto same = [&](const Handler& h) { return h.delegate == c.delegate; };
     std::erase_if(m_targeted, same);
     std::erase_if(m_standard, same);
-    if (c.add) insert(Handler{c.layer, c.priority, c.targeted, c.swallows, m_nextOrder++, {}});
+    if (c.add) insert(Handler{c.delegate, c.priority, c.targeted, c.swallows, m_nextOrder++, {}});
 }
 
 void TouchDispatcher::insert(Handler h) {
@@ -65,15 +64,22 @@ void TouchDispatcher::insert(Handler h) {
     list.insert(at, std::move(h));
 }
 
-bool TouchDispatcher::isRegistered(const Layer* layer) const {
-    auto same = [&](const Handler& h) { return h.layer == layer; };
+bool TouchDispatcher::isRegistered(const InputDelegate* delegate) const {
+    auto same = [&](const Handler& h) { return h.delegate == delegate; };
     return std::any_of(m_targeted.begin(), m_targeted.end(), same) ||
            std::any_of(m_standard.begin(), m_standard.end(), same);
 }
 
-bool TouchDispatcher::hasClaim(const Layer* layer, int id) const {
+std::optional<TouchDispatcher::Registration> TouchDispatcher::registration(const InputDelegate* delegate) const {
+    for (const auto* list : {&m_targeted, &m_standard})
+        for (const Handler& h : *list)
+            if (h.delegate == delegate) return Registration{h.priority, h.targeted, h.swallows};
+    return std::nullopt;
+}
+
+bool TouchDispatcher::hasClaim(const InputDelegate* delegate, int id) const {
     return std::any_of(m_targeted.begin(), m_targeted.end(),
-                       [&](const Handler& h) { return h.layer == layer && h.ids.count(id) > 0; });
+                       [&](const Handler& h) { return h.delegate == delegate && h.ids.count(id) > 0; });
 }
 
 void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touches) {
@@ -85,8 +91,8 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
     // Registration changes wait until the end, so both lists stay as they are during the delivery.
     m_dispatching = true;
     Retained keep;
-    for (const Handler& h : m_targeted) keep.add(h.layer);
-    for (const Handler& h : m_standard) keep.add(h.layer);
+    for (const Handler& h : m_targeted) keep.add(h.delegate);
+    for (const Handler& h : m_standard) keep.add(h.delegate);
     for (Touch* t : ordered) t->retain();
 
     Event event(phase);
@@ -97,13 +103,13 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
         for (Handler& h : m_targeted) {
             bool mine = false;
             if (phase == TouchPhase::Began) {
-                mine = h.layer->ccTouchBegan(t, &event);
+                mine = h.delegate->ccTouchBegan(t, &event);
                 if (mine) h.ids.insert(id);
             } else if (h.ids.count(id)) {
                 mine = true;
-                if (phase == TouchPhase::Moved) h.layer->ccTouchMoved(t, &event);
-                if (phase == TouchPhase::Ended) h.layer->ccTouchEnded(t, &event);
-                if (phase == TouchPhase::Cancelled) h.layer->ccTouchCancelled(t, &event);
+                if (phase == TouchPhase::Moved) h.delegate->ccTouchMoved(t, &event);
+                if (phase == TouchPhase::Ended) h.delegate->ccTouchEnded(t, &event);
+                if (phase == TouchPhase::Cancelled) h.delegate->ccTouchCancelled(t, &event);
                 if (ending) h.ids.erase(id);
             }
             if (mine && h.swallows) {
@@ -128,10 +134,18 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
         }
         if (!set->empty()) {
             switch (phase) {
-                case TouchPhase::Began: h.layer->ccTouchesBegan(set, &event); break;
-                case TouchPhase::Moved: h.layer->ccTouchesMoved(set, &event); break;
-                case TouchPhase::Ended: h.layer->ccTouchesEnded(set, &event); break;
-                case TouchPhase::Cancelled: h.layer->ccTouchesCancelled(set, &event); break;
+                case TouchPhase::Began:
+                    h.delegate->ccTouchesBegan(set, &event);
+                    break;
+                case TouchPhase::Moved:
+                    h.delegate->ccTouchesMoved(set, &event);
+                    break;
+                case TouchPhase::Ended:
+                    h.delegate->ccTouchesEnded(set, &event);
+                    break;
+                case TouchPhase::Cancelled:
+                    h.delegate->ccTouchesCancelled(set, &event);
+                    break;
             }
         }
         set->release();
@@ -143,7 +157,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
     pending.swap(m_pending);
     for (const Change& c : pending) {
         apply(c);
-        c.layer->release();
+        c.delegate->delegateObject()->release();
     }
 }
 
@@ -151,7 +165,7 @@ void TouchDispatcher::clear() {
     assert(!m_dispatching && "clear during a touch delivery");
     m_targeted.clear();
     m_standard.clear();
-    for (const Change& c : m_pending) c.layer->release();
+    for (const Change& c : m_pending) c.delegate->delegateObject()->release();
     m_pending.clear();
 }
 
@@ -160,52 +174,52 @@ KeypadDispatcher& KeypadDispatcher::shared() {
     return d;
 }
 
-void KeypadDispatcher::addDelegate(Layer* layer) {
-    assert(layer && "addDelegate of null");
+void KeypadDispatcher::addDelegate(InputDelegate* delegate) {
+    assert(delegate && "addDelegate of null");
     if (m_dispatching) {
-        layer->retain();
-        m_pending.emplace_back(true, layer);
+        delegate->delegateObject()->retain();
+        m_pending.emplace_back(true, delegate);
         return;
     }
-    std::erase(m_layers, layer);
-    m_layers.push_back(layer);
+    std::erase(m_delegates, delegate);
+    m_delegates.push_back(delegate);
 }
 
-void KeypadDispatcher::removeDelegate(Layer* layer) {
-    if (!layer) return;
+void KeypadDispatcher::removeDelegate(InputDelegate* delegate) {
+    if (!delegate) return;
     if (m_dispatching) {
-        layer->retain();
-        m_pending.emplace_back(false, layer);
+        delegate->delegateObject()->retain();
+        m_pending.emplace_back(false, delegate);
         return;
     }
-    std::erase(m_layers, layer);
+    std::erase(m_delegates, delegate);
 }
 
-bool KeypadDispatcher::isRegistered(const Layer* layer) const {
-    return std::find(m_layers.begin(), m_layers.end(), layer) != m_layers.end();
+bool KeypadDispatcher::isRegistered(const InputDelegate* delegate) const {
+    return std::find(m_delegates.begin(), m_delegates.end(), delegate) != m_delegates.end();
 }
 
 void KeypadDispatcher::dispatchBackKey() {
     if (m_dispatching) return;
     m_dispatching = true;
     Retained keep;
-    for (Layer* l : m_layers) keep.add(l);
-    for (Layer* l : keep.layers) l->keyBackClicked();
+    for (InputDelegate* d : m_delegates) keep.add(d);
+    for (InputDelegate* d : keep.delegates) d->keyBackClicked();
     m_dispatching = false;
-    std::vector<std::pair<bool, Layer*>> pending;
+    std::vector<std::pair<bool, InputDelegate*>> pending;
     pending.swap(m_pending);
-    for (auto& [add, layer] : pending) {
+    for (auto& [add, delegate] : pending) {
         if (add)
-            addDelegate(layer);
+            addDelegate(delegate);
         else
-            removeDelegate(layer);
-        layer->release();
+            removeDelegate(delegate);
+        delegate->delegateObject()->release();
     }
 }
 
 void KeypadDispatcher::clear() {
-    m_layers.clear();
-    for (auto& change : m_pending) change.second->release();
+    m_delegates.clear();
+    for (auto& change : m_pending) change.second->delegateObject()->release();
     m_pending.clear();
 }
 

@@ -1,31 +1,40 @@
 // Delivers touches: single-touch handlers first (by priority, then registration order; claim at began,
-// optional swallow), then all-at-once layers with the remaining touches. Changes during a delivery wait.
+// optional swallow), then all-at-once handlers with the remaining touches. Changes during a delivery wait.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <vector>
 
+#include "engine/input/InputDelegate.h"
 #include "engine/input/Touch.h"
 
 namespace eng {
 
-class Layer;
-
 class TouchDispatcher {
 public:
+    // How a delegate is registered.
+    struct Registration {
+        int priority = 0;
+        bool targeted = false;  // single-touch handler (else all-at-once)
+        bool swallows = false;
+    };
+
     static TouchDispatcher& shared();
 
-    // Registers layer for whole sets of touches; a registered layer is moved last in its priority group.
-    void addStandardDelegate(Layer* layer, int priority);
-    // Registers layer for one touch at a time: it claims touches at began; a swallowing claim hides the
+    // Registers delegate for whole sets of touches; one already registered is moved last in its priority group.
+    void addStandardDelegate(InputDelegate* delegate, int priority);
+    // Registers delegate for one touch at a time: it claims touches at began; a swallowing claim hides the
     // touch from every later handler.
-    void addTargetedDelegate(Layer* layer, int priority, bool swallows);
-    // Unregisters layer (its claims are dropped silently); no-op when not registered.
-    void removeDelegate(Layer* layer);
-    [[nodiscard]] bool isRegistered(const Layer* layer) const;
-    // True while the single-touch handler layer holds its claim on touch id (unregistering drops claims).
-    [[nodiscard]] bool hasClaim(const Layer* layer, int id) const;
+    void addTargetedDelegate(InputDelegate* delegate, int priority, bool swallows);
+    // Unregisters delegate (its claims are dropped silently); no-op when not registered.
+    void removeDelegate(InputDelegate* delegate);
+    [[nodiscard]] bool isRegistered(const InputDelegate* delegate) const;
+    // delegate's registration in force (changes still waiting for a delivery's end not included), or nothing.
+    [[nodiscard]] std::optional<Registration> registration(const InputDelegate* delegate) const;
+    // True while the single-touch handler delegate holds its claim on touch id (unregistering drops claims).
+    [[nodiscard]] bool hasClaim(const InputDelegate* delegate, int id) const;
     [[nodiscard]] bool isDispatching() const { return m_dispatching; }
 
     // One delivery of touches (any order) in phase; empty sets are never delivered.
@@ -35,7 +44,7 @@ public:
 
 private:
     struct Handler {
-        Layer* layer;
+        InputDelegate* delegate;
         int priority;
         bool targeted;
         bool swallows;
@@ -44,7 +53,7 @@ private:
     };
     struct Change {
         bool add;
-        Layer* layer;  // retained while waiting
+        InputDelegate* delegate;  // retained while waiting
         int priority;
         bool targeted;
         bool swallows;
@@ -61,19 +70,19 @@ private:
     bool m_dispatching = false;
 };
 
-// The back key: every registered layer in registration order; changes during a delivery wait.
+// The back key: every registered delegate in registration order; changes during a delivery wait.
 class KeypadDispatcher {
 public:
     static KeypadDispatcher& shared();
-    void addDelegate(Layer* layer);
-    void removeDelegate(Layer* layer);
-    [[nodiscard]] bool isRegistered(const Layer* layer) const;
+    void addDelegate(InputDelegate* delegate);
+    void removeDelegate(InputDelegate* delegate);
+    [[nodiscard]] bool isRegistered(const InputDelegate* delegate) const;
     void dispatchBackKey();
     void clear();
 
 private:
-    std::vector<Layer*> m_layers;
-    std::vector<std::pair<bool, Layer*>> m_pending;  // (add, layer retained while waiting)
+    std::vector<InputDelegate*> m_delegates;
+    std::vector<std::pair<bool, InputDelegate*>> m_pending;  // (add, delegate retained while waiting)
     bool m_dispatching = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/Ticks.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -13,8 +14,6 @@
 namespace eng {
 
 namespace {
-
-constexpr double kTickTolerance = 0.001;  // the engine's rule for "a duration has been reached"
 
 // value + variance * uniform(-1, 1), from the particles' own random stream.
 float vary(float value, float variance) {
@@ -80,7 +79,7 @@ float ParticleSystem::emissionRate() const {
 }
 
 bool ParticleSystem::isActive() const {
-    return m_config.duration < 0.0f || m_elapsedTicks < static_cast<double>(m_config.duration) * 60.0 - kTickTolerance;
+    return m_config.duration < 0.0f || !ticksReached(m_elapsedTicks, secondsToTicks(m_config.duration));
 }
 
 void ParticleSystem::onEnter() {
@@ -98,7 +97,7 @@ void ParticleSystem::onExit() {
 void ParticleSystem::emitOne() {
     const ParticleConfig& c = m_config;
     Particle p{};
-    p.ticksLeft = std::max(0.0, static_cast<double>(vary(c.life, c.lifeVar)) * 60.0);
+    p.ticksLeft = std::max(0.0, secondsToTicks(vary(c.life, c.lifeVar)));
     p.pos = {vary(0.0f, c.sourcePositionVar.x), vary(0.0f, c.sourcePositionVar.y)};
     p.origin = getPosition();
     const double angle = static_cast<double>(vary(c.angle, c.angleVar)) * 3.14159265358979323846 / 180.0;
@@ -106,7 +105,7 @@ void ParticleSystem::emitOne() {
     p.dir = {static_cast<float>(std::cos(angle)) * speed, static_cast<float>(std::sin(angle)) * speed};
     p.radialAccel = vary(c.radialAccel, c.radialAccelVar);
     p.tangentialAccel = vary(c.tangentialAccel, c.tangentialAccelVar);
-    const float seconds = static_cast<float>(p.ticksLeft / 60.0);
+    const float seconds = static_cast<float>(ticksToSeconds(p.ticksLeft));
     const float startSize = std::max(0.0f, vary(c.startSize, c.startSizeVar));
     const float endSize = std::max(0.0f, vary(c.finishSize, c.finishSizeVar));
     p.size = startSize;
@@ -129,12 +128,12 @@ void ParticleSystem::emitOne() {
 
 void ParticleSystem::update(float dt) {
     // Age and move what lives; particles born this step show at their start on this frame.
-    const double ticks = static_cast<double>(dt) * 60.0;
+    const double ticks = secondsToTicks(dt);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < m_particles.size(); ++i) {
         Particle p = m_particles[i];
         p.ticksLeft -= ticks;
-        if (p.ticksLeft <= kTickTolerance) continue;
+        if (ticksNegligible(p.ticksLeft)) continue;
         Vec2 radial;
         if (p.pos.x != 0.0f || p.pos.y != 0.0f) {
             const float len = p.pos.length();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/PixelMath.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -31,25 +30,6 @@ bool narrow(double base, double k, double limit, double& tLo, double& tHi) {
     tHi = std::min(tHi, t2);
     return true;
 }
-
-struct RowBase {
-    double x, y;
-};
-
-RowBase rowBase(const QuadSetup& q, int j) {
-    const double py = static_cast<double>(j) + 0.5;
-    return {q.ic * py + q.itx, q.id * py + q.ity};
-}
-
-bool covered(const QuadSetup& q, RowBase r, int i) {
-    const double px = static_cast<double>(i) + 0.5;
-    const double x = r.x + q.ia * px;
-    const double y = r.y + q.ib * px;
-    return x >= 0.0 && x < q.w && y >= 0.0 && y < q.h;
-}
-
-// Sample position scaled by 256 with the half-texel offset removed (u is inside [0, n] here).
-int subTexel(double t) { return static_cast<int>(std::floor(t * 256.0)) - 128; }
 
 // Texel (x, y) with x and y clamped to the texture: neighbours of a sample near the edge repeat the edge.
 const std::uint8_t* texel(const QuadSetup& q, int x, int y) {
@@ -111,7 +91,7 @@ bool prepareQuad(const DrawCommand& cmd, int width, int height, QuadSetup& q) {
 }
 
 bool rowSpan(const QuadSetup& q, int j, int& i0, int& i1) {
-    const RowBase r = rowBase(q, j);
+    const RowStart r = rowStart(q, j);
     // Analytic run in t = i + .5, then settled pixel by pixel with the exact test.
     double tLo = static_cast<double>(q.colBegin) + 0.5;
     double tHi = static_cast<double>(q.colEnd) - 0.5;
@@ -123,18 +103,18 @@ bool rowSpan(const QuadSetup& q, int j, int& i0, int& i1) {
     if (!(lo <= hi)) return false;
     int first = static_cast<int>(lo);
     int last = static_cast<int>(hi);
-    while (first <= last && !covered(q, r, first)) ++first;
-    while (last >= first && !covered(q, r, last)) --last;
+    while (first <= last && !pixelCovered(q, r, first)) ++first;
+    while (last >= first && !pixelCovered(q, r, last)) --last;
     if (first > last) return false;
-    while (first > q.colBegin && covered(q, r, first - 1)) --first;
-    while (last + 1 < q.colEnd && covered(q, r, last + 1)) ++last;
+    while (first > q.colBegin && pixelCovered(q, r, first - 1)) --first;
+    while (last + 1 < q.colEnd && pixelCovered(q, r, last + 1)) ++last;
     i0 = first;
     i1 = last + 1;
     return true;
 }
 
 void drawSpanReference(const QuadSetup& q, int j, int i0, int i1, std::uint8_t* row) {
-    const RowBase r = rowBase(q, j);
+    const RowStart r = rowStart(q, j);
     for (int i = i0; i < i1; ++i) {
         const double px = static_cast<double>(i) + 0.5;
         const double x = r.x + q.ia * px;
@@ -157,17 +137,7 @@ void drawSpanReference(const QuadSetup& q, int j, int i0, int i1, std::uint8_t* 
             const unsigned bottom = t01[k] * (256u - wx) + t11[k] * wx;
             s[k] = static_cast<std::uint8_t>((top * (256u - wy) + bottom * wy + 32768u) >> 16);
         }
-        s[0] = mul255(mul255(s[0], q.tintR), q.opacity);
-        s[1] = mul255(mul255(s[1], q.tintG), q.opacity);
-        s[2] = mul255(mul255(s[2], q.tintB), q.opacity);
-        s[3] = mul255(s[3], q.opacity);
-        std::uint8_t* dst = row + static_cast<std::size_t>(i) * 4u;
-        if (q.blend == BlendMode::Additive) {
-            for (int k = 0; k < 4; ++k) dst[k] = static_cast<std::uint8_t>(std::min(255u, unsigned{dst[k]} + s[k]));
-        } else {
-            const unsigned inv = 255u - s[3];
-            for (int k = 0; k < 4; ++k) dst[k] = static_cast<std::uint8_t>(std::min(255u, s[k] + unsigned{mul255(dst[k], inv)}));
-        }
+        blendSample(q, s, row + static_cast<std::size_t>(i) * 4u);
     }
 }
 

@@ -1,11 +1,14 @@
-// One draw command prepared for drawing row by row, and the per-row span functions that draw it.
-// The scalar reference defines every byte; a faster span function must write exactly the same.
+// One draw command prepared for drawing row by row, the per-pixel steps every span function shares,
+// and the scalar reference, which defines every byte; a faster span function must write exactly the same.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PixelMath.h"
 
 namespace eng {
 
@@ -32,6 +35,41 @@ struct QuadSetup {
 // The covered pixels [i0, i1) of canvas row j (they form one run); false when there are none.
 // Costs about the run's length, not the quad's bounding box.
 [[nodiscard]] bool rowSpan(const QuadSetup& q, int j, int& i0, int& i1);
+
+// Quad-local position of canvas row j's pixel centre at column 0: (ic (j + .5) + itx, id (j + .5) + ity).
+struct RowStart {
+    double x, y;
+};
+[[nodiscard]] inline RowStart rowStart(const QuadSetup& q, int j) {
+    const double py = static_cast<double>(j) + 0.5;
+    return {q.ic * py + q.itx, q.id * py + q.ity};
+}
+
+// True when pixel i of the row that starts at r is covered: its centre maps inside the quad.
+[[nodiscard]] inline bool pixelCovered(const QuadSetup& q, RowStart r, int i) {
+    const double px = static_cast<double>(i) + 0.5;
+    const double x = r.x + q.ia * px;
+    const double y = r.y + q.ib * px;
+    return x >= 0.0 && x < q.w && y >= 0.0 && y < q.h;
+}
+
+// A texel coordinate (inside [0, n]) scaled by 256, with the half-texel offset removed.
+[[nodiscard]] inline int subTexel(double t) {
+    return static_cast<int>(std::floor(t * 256.0)) - 128;
+}
+
+// One premultiplied sample s tinted, faded and composited onto the pixel dst (source-over or additive).
+inline void blendSample(const QuadSetup& q, const std::uint8_t* s, std::uint8_t* dst) {
+    const std::uint8_t m[4] = {mul255(mul255(s[0], q.tintR), q.opacity), mul255(mul255(s[1], q.tintG), q.opacity),
+                               mul255(mul255(s[2], q.tintB), q.opacity), mul255(s[3], q.opacity)};
+    if (q.blend == BlendMode::Additive) {
+        for (int k = 0; k < 4; ++k) dst[k] = static_cast<std::uint8_t>(std::min(255u, unsigned{dst[k]} + m[k]));
+    } else {
+        const unsigned inv = 255u - m[3];
+        for (int k = 0; k < 4; ++k)
+            dst[k] = static_cast<std::uint8_t>(std::min(255u, m[k] + unsigned{mul255(dst[k], inv)}));
+    }
+}
 
 // Draws pixels [i0, i1) of row j; row points at the row's first pixel.
 using SpanFunction = void (*)(const QuadSetup& q, int j, int i0, int i1, std::uint8_t* row);

@@ -1,12 +1,9 @@
 #include "engine/render/RenderTexture.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/render/PixelMath.h"
 #include "engine/render/Rasterizer.h"
-#include "engine/scene/Node.h"
 
 namespace eng {
 
@@ -25,27 +22,16 @@ void RenderTexture::begin() { m_drawing = true; }
 
 void RenderTexture::end() { m_drawing = false; }
 
-void RenderTexture::visit(const Node* node) {
-    if (!node) return;
+void RenderTexture::visit(const DrawSource* source) {
+    if (!source) return;
     if (!m_drawing) {
         log("RenderTexture: visit outside begin/end ignored");
         return;
     }
-    // Scene y up -> target rows down; the node's ancestors place it, as on screen.
-    Affine2 parentToCanvas{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, static_cast<float>(m_canvas.height)};
-    if (const Node* parent = node->getParent()) parentToCanvas = parentToCanvas * parent->nodeToWorldTransform();
-    // The ancestors' opacity and tint cascade as on screen, from the root down.
-    std::vector<const Node*> ancestors;
-    for (const Node* p = node->getParent(); p; p = p->getParent()) ancestors.push_back(p);
-    std::uint8_t opacity = 255;
-    Color3B color = Color3B::white();
-    for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
-        const Color3B own = (*it)->getColor();
-        opacity = mul255(opacity, (*it)->getOpacity());
-        color = {mul255(color.r, own.r), mul255(color.g, own.g), mul255(color.b, own.b)};
-    }
+    // Scene y up -> target rows down.
+    const Affine2 sceneToCanvas{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, static_cast<float>(m_canvas.height)};
     DrawList list;
-    node->collectDraws(list, parentToCanvas, opacity, color);
+    source->collectWorldDraws(list, sceneToCanvas);
     rasterize(list, m_canvas);
 }
 

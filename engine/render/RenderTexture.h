@@ -4,11 +4,10 @@
 
 #include "engine/base/Object.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/DrawSource.h"
 #include "engine/render/Image.h"
 
 namespace eng {
-
-class Node;
 
 class RenderTexture : public Object {
 public:
@@ -21,9 +20,9 @@ public:
 
     // Starts drawing into the target; the contents are kept, not cleared.
     void begin();
-    // Draws node and its visible subtree now, placed by the node's world transform (scene point (x, y)
-    // lands on pixel (x, H - y)); no action or timer steps. Outside begin()/end() it logs and draws nothing.
-    void visit(const Node* node);
+    // Draws source (a node and its visible subtree) now, as on screen: scene point (x, y) lands on pixel
+    // (x, H - y); no action or timer steps. Null draws nothing; outside begin()/end() it logs and draws nothing.
+    void visit(const DrawSource* source);
     // Ends drawing.
     void end();
     [[nodiscard]] bool isDrawing() const { return m_drawing; }

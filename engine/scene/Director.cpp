@@ -4,10 +4,10 @@
 #include <cassert>
 #include <cmath>
 
-#include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/ActionManager.h"
 #include "engine/scene/Scheduler.h"
 
 namespace eng {
@@ -23,6 +23,12 @@ void Director::setFrameSize(float width, float height) {
         return;
     }
     m_winSize = {width, height};
+}
+
+std::optional<Vec2> Director::firstTouchInScene(const TouchSet* touches) const {
+    const Touch* touch = touches ? touches->anyObject() : nullptr;
+    if (!touch) return std::nullopt;
+    return toScene(touch->getLocationInView());
 }
 
 void Director::runWithScene(Scene* s) { replaceScene(s); }
@@ -88,7 +94,7 @@ void Director::deliverTouches(TouchPhase phase, const std::vector<TouchPoint>& p
                 log("Director: touch %d began again while down; ignored", p.id);
                 continue;
             }
-            Touch* t = Touch::create(p.id, view);
+            Touch* t = Touch::create(p.id, view, *this);
             m_touches.emplace(p.id, RefPtr<Touch>(t));
             delivery.push_back(t);
         } else {
@@ -174,7 +180,7 @@ void Director::reset() {
     m_frameClock.setFrames(0);
     m_animating = true;
     m_displayStats = false;
-    m_animationInterval = 1.0 / 60.0;
+    m_animationInterval = 1.0 / kTicksPerSecond;
     m_projectionCalls = 0;
     m_drawingState = {};
     m_windowCanvas = nullptr;

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/Ticks.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Scene.h"
@@ -24,17 +26,19 @@ struct DrawingStateCounts {
     int setDefaultValues = 0;
 };
 
-class Director {
+class Director final : public ViewMapping {
 public:
     // One frame, in seconds (the tick; never the wall-clock gap).
-    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    static constexpr float kFrameSeconds = kTickSeconds;
     static Director& shared();
 
     // Window size in points (= surface pixels).
     void setFrameSize(float width, float height);
     [[nodiscard]] Size winSize() const { return m_winSize; }
     // View point (origin top left, y down) -> scene point (origin bottom left): (x, H - y).
-    [[nodiscard]] Vec2 toScene(Vec2 viewPoint) const { return {viewPoint.x, m_winSize.height - viewPoint.y}; }
+    [[nodiscard]] Vec2 toScene(Vec2 viewPoint) const override { return {viewPoint.x, m_winSize.height - viewPoint.y}; }
+    // The first touch of touches (the lowest id) as a scene point; nothing for a null or empty set.
+    [[nodiscard]] std::optional<Vec2> firstTouchInScene(const TouchSet* touches) const;
 
     // Both only keep s as pending (retained); the switch happens at the next frame boundary. A second call
     // before it wins and the earlier pending scene is released unrun.
@@ -109,7 +113,7 @@ private:
     std::uint64_t m_frames = 0;
     bool m_animating = true;
     bool m_displayStats = false;
-    double m_animationInterval = 1.0 / 60.0;
+    double m_animationInterval = 1.0 / kTicksPerSecond;
     int m_projectionCalls = 0;
     DrawingStateCounts m_drawingState;
     std::map<int, RefPtr<Touch>> m_touches;  // touches down, by id

@@ -21,7 +21,9 @@ Layer* Layer::create() {
     return l;
 }
 
-void Layer::failNextInits(int n) { g_failInits = n < 0 ? 0 : n; }
+void Layer::failNextInits(int n) {
+    g_failInits = n < 0 ? 0 : n;
+}
 
 bool Layer::init() {
     if (g_failInits > 0) {
@@ -55,9 +57,13 @@ void Layer::setKeypadEnabled(bool enabled) {
         KeypadDispatcher::shared().removeDelegate(this);
 }
 
-void Layer::registerWithTouchDispatcher() { TouchDispatcher::shared().addStandardDelegate(this, 0); }
+void Layer::registerWithTouchDispatcher() {
+    TouchDispatcher::shared().addStandardDelegate(this, 0);
+}
 
-bool Layer::ccTouchBegan(Touch*, Event*) { return false; }
+bool Layer::ccTouchBegan(Touch*, Event*) {
+    return false;
+}
 void Layer::ccTouchMoved(Touch*, Event*) {}
 void Layer::ccTouchEnded(Touch*, Event*) {}
 void Layer::ccTouchCancelled(Touch*, Event*) {}
@@ -65,7 +71,7 @@ void Layer::ccTouchCancelled(Touch*, Event*) {}
 void Layer::ccTouchesBegan(TouchSet*, Event*) {}
 void Layer::ccTouchesMoved(TouchSet*, Event*) {}
 void Layer::ccTouchesEnded(TouchSet*, Event*) {}
-void Layer::ccTouchesCancelled(TouchSet* touches, Event* event) { ccTouchesEnded(touches, event); }
+void Layer::ccTouchesCancelled(TouchSet*, Event*) {}
 
 void Layer::keyBackClicked() {}
 

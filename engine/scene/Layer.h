@@ -2,12 +2,13 @@
 // anchor is only the pivot of scale and rotation. Screens derive from it.
 #pragma once
 
+#include "engine/input/InputDelegate.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
 
-class Layer : public Node {
+class Layer : public Node, public InputDelegate {
 public:
     // An empty layer of window size (autoreleased), or null when init fails.
     static Layer* create();
@@ -26,20 +27,24 @@ public:
     // Default: all-at-once handler at priority 0. Menus register as single-touch handlers instead.
     virtual void registerWithTouchDispatcher();
 
-    // Single-touch callbacks (for layers registered as single-touch handlers): true claims the touch.
-    virtual bool ccTouchBegan(Touch* touch, Event* event);
-    virtual void ccTouchMoved(Touch* touch, Event* event);
-    virtual void ccTouchEnded(Touch* touch, Event* event);
-    virtual void ccTouchCancelled(Touch* touch, Event* event);
+    // The layer itself.
+    [[nodiscard]] Object* delegateObject() override { return this; }
 
-    // All-at-once callbacks; the set is never empty. Cancelled forwards to ended by default.
-    virtual void ccTouchesBegan(TouchSet* touches, Event* event);
-    virtual void ccTouchesMoved(TouchSet* touches, Event* event);
-    virtual void ccTouchesEnded(TouchSet* touches, Event* event);
-    virtual void ccTouchesCancelled(TouchSet* touches, Event* event);
+    // Single-touch callbacks (for layers registered as single-touch handlers): true claims the touch.
+    bool ccTouchBegan(Touch* touch, Event* event) override;
+    void ccTouchMoved(Touch* touch, Event* event) override;
+    void ccTouchEnded(Touch* touch, Event* event) override;
+    void ccTouchCancelled(Touch* touch, Event* event) override;
+
+    // All-at-once callbacks; the set is never empty. A cancel is not an end: by default it does nothing,
+    // and a layer that wants its end clean-up for a cancel overrides ccTouchesCancelled.
+    void ccTouchesBegan(TouchSet* touches, Event* event) override;
+    void ccTouchesMoved(TouchSet* touches, Event* event) override;
+    void ccTouchesEnded(TouchSet* touches, Event* event) override;
+    void ccTouchesCancelled(TouchSet* touches, Event* event) override;
 
     // The back key, when the keypad switch is on.
-    virtual void keyBackClicked();
+    void keyBackClicked() override;
 
     void onEnter() override;
     void onExit() override;

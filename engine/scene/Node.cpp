@@ -4,10 +4,10 @@
 #include <cassert>
 #include <cmath>
 
-#include "engine/actions/Action.h"
-#include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/PixelMath.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/ActionManager.h"
 #include "engine/scene/Scheduler.h"
 
 namespace eng {
@@ -284,6 +284,22 @@ void Node::collectDraws(DrawList& out, const Affine2& parentToCanvas, std::uint8
     for (; it != m_children.end() && (*it)->m_zOrder < 0; ++it) (*it)->collectDraws(out, toCanvas, opacity, color);
     drawSelf(out, toCanvas, opacity, color);
     for (; it != m_children.end(); ++it) (*it)->collectDraws(out, toCanvas, opacity, color);
+}
+
+void Node::collectWorldDraws(DrawList& out, const Affine2& worldToTarget) const {
+    Affine2 parentToTarget = worldToTarget;
+    if (const Node* parent = getParent()) parentToTarget = parentToTarget * parent->nodeToWorldTransform();
+    // The ancestors' opacity and tint cascade as on screen, from the root down.
+    std::vector<const Node*> ancestors;
+    for (const Node* p = getParent(); p; p = p->getParent()) ancestors.push_back(p);
+    std::uint8_t opacity = 255;
+    Color3B color = Color3B::white();
+    for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
+        const Color3B own = (*it)->getColor();
+        opacity = mul255(opacity, (*it)->getOpacity());
+        color = {mul255(color.r, own.r), mul255(color.g, own.g), mul255(color.b, own.b)};
+    }
+    collectDraws(out, parentToTarget, opacity, color);
 }
 
 void Node::drawSelf(DrawList&, const Affine2&, std::uint8_t, Color3B) const {}

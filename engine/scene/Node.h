@@ -12,12 +12,13 @@
 #include "engine/base/Object.h"
 #include "engine/base/Selectors.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawSource.h"
 
 namespace eng {
 
 class Action;
 
-class Node : public Object, private LiveCounter<Node> {
+class Node : public Object, public DrawSource, private LiveCounter<Node> {
 public:
     using LiveCounter<Node>::live;
     // Timers scheduled with this repeat count run until unscheduled.
@@ -135,6 +136,8 @@ public:
     // Appends this node and its visible subtree in draw order; opacity and colour cascade multiplicatively.
     virtual void collectDraws(DrawList& out, const Affine2& parentToCanvas, std::uint8_t parentOpacity,
                               Color3B parentColor) const;
+    // Appends this node and its subtree as on screen: placed by its ancestors, with their opacity and tint.
+    void collectWorldDraws(DrawList& out, const Affine2& worldToTarget) const override;
 
 protected:
     Node();

@@ -4,7 +4,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "engine/actions/Action.h"
+#include "engine/base/Ticks.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #include "engine/scene/Sprite.h"
 
-#include "engine/actions/ActionManager.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/ActionManager.h"
 
 namespace eng {
 

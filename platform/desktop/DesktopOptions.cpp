@@ -31,12 +31,34 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
             }
         } else if (a == "--dump" && hasValue) {
             o.dumpPath = args[++i];
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+            return o;
         } else {
-            error = "unknown option: " + a + " (options: --size WxH, --quit-after SECONDS, --dump PATH)";
+            error = "unknown option: " + a + " (options: --size WxH, --quit-after SECONDS, --dump PATH; --help)";
             return std::nullopt;
         }
     }
     return o;
+}
+
+const char* desktopHelpText() {
+    return "Usage: furnelle [--size WxH] [--quit-after SECONDS] [--dump PATH] | --help\n"
+           "Plays the game in a window. The left mouse button is the finger, Escape or Backspace the back\n"
+           "key; leaving or minimising the window pauses the game.\n"
+           "\n"
+           "Options:\n"
+           "  --size WxH            window size in points, each side 16 to 8192 (default: the largest 3:4\n"
+           "                        portrait size that fits the screen, at most 768x1024)\n"
+           "  --quit-after SECONDS  quit by itself after this many seconds of frames\n"
+           "  --dump PATH           on quitting, save the last frame shown as a PNG file\n"
+           "  -h, --help            print this text and exit\n"
+           "\n"
+           "Environment:\n"
+           "  FURNELLE_RESOURCES    folder of the pictures and sounds (default: the build's generated one)\n"
+           "  FURNELLE_DATA_DIR     writable folder: stored settings, analytics.cfg, the photo (default:\n"
+           "                        $XDG_DATA_HOME/furnelle/, else ~/.local/share/furnelle/)\n"
+           "  FURNELLE_ANALYTICS_ENDPOINT, FURNELLE_ANALYTICS_PROPERTY_ID  where the screen hits go\n";
 }
 
 void fitPortrait(int maxW, int maxH, int& width, int& height) {

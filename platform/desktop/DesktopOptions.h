@@ -1,4 +1,5 @@
-// The desktop host's command line: window size, and the run limits and frame dump the smoke test uses.
+// The desktop host's command line: window size, the run limits and frame dump the smoke test uses, and
+// the help text.
 #pragma once
 
 #include <optional>
@@ -6,15 +7,19 @@
 #include <vector>
 
 struct DesktopOptions {
-    int width = 0;          // 0: choose from the screen
+    int width = 0;  // 0: choose from the screen
     int height = 0;
-    double quitAfter = 0;   // seconds of frames before quitting by itself; 0: run until closed
-    std::string dumpPath;   // where to save the last frame as PNG on exit; empty: none
+    double quitAfter = 0;  // seconds of frames before quitting by itself; 0: run until closed
+    std::string dumpPath;  // where to save the last frame as PNG on exit; empty: none
+    bool help = false;     // --help: print desktopHelpText() and exit 0, whatever else is given
 };
 
-// Parses --size WxH, --quit-after SECONDS and --dump PATH; an error text for anything else.
+// Parses --size WxH, --quit-after SECONDS, --dump PATH and --help (or -h); an error text for anything else.
 [[nodiscard]] std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args,
                                                                 std::string& error);
+
+// What --help prints: the usage line, every option, the controls and the environment variables.
+[[nodiscard]] const char* desktopHelpText();
 
 // The largest 3:4 portrait size that fits inside maxW x maxH, at most 768 x 1024.
 void fitPortrait(int maxW, int maxH, int& width, int& height);

@@ -45,6 +45,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     DesktopOptions options = *parsed;
+    if (options.help) {
+        std::fputs(desktopHelpText(), stdout);
+        return 0;
+    }
 
     // The mouse is the finger: a press that also focuses the window is a touch like any other, never dropped.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

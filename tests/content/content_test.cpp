@@ -13,9 +13,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
+
+#include "salon/core/Color_Palette.h"
 
 namespace fs = std::filesystem;
 
@@ -23,15 +26,6 @@ namespace {
 
 const fs::path kResources = FURNELLE_RESOURCE_DIR;
 const fs::path kSource = FURNELLE_SOURCE_DIR;
-
-// The hair and swatch colours, index 0..59: a strand of colour k is drawn in exactly this colour.
-constexpr std::uint32_t kPalette[60] = {
-    0xFDBA34, 0x9C6B28, 0x62B164, 0x2F7BBF, 0x4B4B4B, 0xAF797A, 0xFFFCFC, 0xCD5E2C, 0xE08488, 0xFF656C,
-    0xFA1106, 0xC10B02, 0x9F0336, 0x840425, 0xF4550F, 0xC04400, 0xFFF5B0, 0xFEF897, 0xFFF553, 0xF5DB00,
-    0xE79E03, 0xFDC02E, 0xFC9B11, 0xFEC392, 0xFF9769, 0xFF7709, 0xD3FDB4, 0xCFEE85, 0x5FF59F, 0xABBC82,
-    0x31B204, 0x134003, 0x3E4440, 0x608055, 0x4DD292, 0x4BEDCD, 0xB0D8F7, 0x9FF6F5, 0x26A4EC, 0x0059C7,
-    0x100A91, 0x01295A, 0x606596, 0x878DCA, 0xB0B4D9, 0xD9CAF5, 0xC0A2F5, 0x7E38CC, 0x53017D, 0xEAEDEF,
-    0xD9D7DA, 0x989898, 0x4E4E4E, 0xE0CA94, 0xCC930B, 0xAA6939, 0x9D7D75, 0xAC3F03, 0x792A0E, 0x59392D};
 
 // Names the code uses that are not content: the photo it writes.
 const std::set<std::string> kNotContent = {"Image_Save.png"};
@@ -281,7 +275,8 @@ std::map<std::string, std::string> listedNames() {
     std::map<std::string, std::string> names;
     for (const auto& p : content().pictures) names[p.name] = p.row->screen;
     for (const auto& s : content().sounds) names[s.name] = s.screen;
-    for (const auto& f : content().plists) names[f] = "salon"; // the salon makes the six effects and the spray
+    // The salon makes the six effects; the shower's spray belongs to the washing tools.
+    for (const auto& f : content().plists) names[f] = f == "Shower_Particals.plist" ? "washing" : "salon";
     return names;
 }
 
@@ -509,11 +504,13 @@ TEST(ContentFiles, LooksKeepTheirPromises) {
         const std::string& look = p.row->look;
         if (look.rfind("strand_", 0) != 0) continue;
         int k = std::stoi(p.values.at(0));
+        ASSERT_TRUE(k >= 0 && k < static_cast<int>(std::size(Color_Palette))) << p.name << " has no colour " << k;
         Png png = picture(p.name, true);
         ASSERT_TRUE(png.ok) << p.name;
         std::uint32_t x = png.width / 2, y = look == "strand_stub" ? png.height * 3 / 4 : png.height - 1;
         const std::uint8_t* root = png.at(x, y);
-        const std::uint32_t rgb = kPalette[k];
+        const eng::Color3B colour = Color_Palette[k];
+        const std::uint32_t rgb = (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
         EXPECT_EQ(root[3], 255) << p.name;
         EXPECT_EQ((root[0] << 16) | (root[1] << 8) | root[2], static_cast<int>(rgb)) << p.name << " is not colour " << k;
         if (look != "strand_stub") {

@@ -1,9 +1,10 @@
-// Touch delivery order, claims and swallowing, deferred registration, cancel as end, the back key,
+// Touch delivery order, claims and swallowing, deferred registration, a cancel that is no end, the back key,
 // and a scene replaced from inside a touch end.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -58,17 +59,26 @@ public:
         note(e->phase() == TouchPhase::Cancelled ? "ended(cancel)" : "ended", s);
         if (onEnded) onEnded();
     }
+    void ccTouchesCancelled(TouchSet* s, Event* e) override {
+        if (cancelAsEnd)
+            Layer::ccTouchesCancelled(s, e);
+        else
+            note("cancelled", s);
+    }
     void keyBackClicked() override {
         m_journal->push_back(m_name + " back");
         if (onBack) onBack();
     }
 
     bool claims = true;
+    bool cancelAsEnd = false;  // leave a cancel to the engine layer's own handling
     RefPtr<Touch> lastTouch;
     std::function<void()> onBegan, onEnded, onBack;
 
 private:
-    void note(const char* what, Touch* t) { m_journal->push_back(m_name + " " + what + " " + std::to_string(t->getID())); }
+    void note(const char* what, Touch* t) {
+        m_journal->push_back(m_name + " " + what + " " + std::to_string(t->getID()));
+    }
     void note(const char* what, TouchSet* s) {
         std::string ids;
         for (Touch* t : *s) ids += " " + std::to_string(t->getID());
@@ -131,7 +141,18 @@ TEST_F(DispatchTest, LayersGetOnlyTouchesWhoseBeganTheyReceived) {
     journal.clear();
     touch(TouchPhase::Moved, {{1, 1, 1}, {3, 1, 1}});
     touch(TouchPhase::Cancelled, {{3, 1, 1}, {1, 1, 1}});
-    EXPECT_EQ(journal, (Journal{"first moved 1 3", "second moved 1", "first ended(cancel) 1 3", "second ended(cancel) 1"}));
+    EXPECT_EQ(journal, (Journal{"first moved 1 3", "second moved 1", "first cancelled 1 3", "second cancelled 1"}));
+}
+
+TEST_F(DispatchTest, ACancelIsNoEndUnlessTheLayerMakesItOne) {
+    Scene* s = runScene();
+    Probe* plain = add(s, "plain");
+    plain->cancelAsEnd = true;
+    add(s, "menu", true);
+    touch(TouchPhase::Began, {{1, 0, 0}});
+    journal.clear();
+    touch(TouchPhase::Cancelled, {{1, 0, 0}});
+    EXPECT_EQ(journal, (Journal{"menu cancelled 1"})) << "the engine layer's own cancel ends nothing";
 }
 
 TEST_F(DispatchTest, RegistrationChangesDuringADeliveryApplyAfterIt) {
@@ -151,6 +172,24 @@ TEST_F(DispatchTest, RegistrationChangesDuringADeliveryApplyAfterIt) {
     touch(TouchPhase::Ended, {{1, 0, 0}});
     touch(TouchPhase::Began, {{2, 0, 0}});
     EXPECT_EQ(journal, (Journal{"a began 1", "b began 1", "a ended 1", "a began 2", "late began 2"}));
+}
+
+TEST_F(DispatchTest, ARegistrationReportsItsKindPriorityAndSwallow) {
+    Scene* s = runScene();
+    Probe* layer = add(s, "layer");
+    Probe* menu = add(s, "menu", true);
+    Probe* swallow = add(s, "swallow", true, true);
+    Probe* off = Probe::create(&journal, "off");
+    s->addChild(off);
+    using R = TouchDispatcher::Registration;
+    const auto same = [](std::optional<R> got, R want) {
+        return got && got->priority == want.priority && got->targeted == want.targeted &&
+               got->swallows == want.swallows;
+    };
+    EXPECT_TRUE(same(TouchDispatcher::shared().registration(layer), R{0, false, false}));
+    EXPECT_TRUE(same(TouchDispatcher::shared().registration(menu), R{0, true, false}));
+    EXPECT_TRUE(same(TouchDispatcher::shared().registration(swallow), R{0, true, true}));
+    EXPECT_FALSE(TouchDispatcher::shared().registration(off));
 }
 
 TEST_F(DispatchTest, UnknownOrBadTouchesAreLoggedAndDropped) {
@@ -177,6 +216,16 @@ TEST_F(DispatchTest, TouchesKeepStartPreviousAndCurrentPointsInViewAndScene) {
     EXPECT_EQ(p->lastTouch->getPreviousLocationInView(), (Vec2{30, 4}));
     EXPECT_EQ(p->lastTouch->getLocation(), (Vec2{50, 1024}));
     EXPECT_EQ(p->lastTouch->getStartLocation(), (Vec2{10, 1000}));
+}
+
+TEST_F(DispatchTest, FirstTouchInSceneIsTheLowestIdFlippedAndNothingForNoTouch) {
+    const Director& d = Director::shared();
+    EXPECT_FALSE(d.firstTouchInScene(nullptr).has_value());
+    TouchSet* set = TouchSet::create();
+    EXPECT_FALSE(d.firstTouchInScene(set).has_value());
+    set->add(Touch::create(5, {300, 4}, d));
+    set->add(Touch::create(2, {10, 24}, d));
+    EXPECT_EQ(d.firstTouchInScene(set), std::optional<Vec2>(Vec2{10, 1000}));
 }
 
 TEST_F(DispatchTest, BackKeyReachesLayersWithItOnInRegistrationOrderWhateverTheirTouchSwitch) {

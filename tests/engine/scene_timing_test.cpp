@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/actions/ActionManager.h"
 #include "engine/actions/CallFunc.h"
+#include "engine/scene/ActionManager.h"
 #include "engine/scene/Scheduler.h"
 #include "scene_fixture.h"
 

@@ -11,8 +11,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItemImage.h"
-#include "salon/MenuPanel.h"
-#include "salon/PlayArea.h"
+#include "salon/core/MenuPanel.h"
+#include "salon/core/PlayArea.h"
 #include "tests/game/salon/recording_layer.h"
 #include "tests/support/Harness.h"
 

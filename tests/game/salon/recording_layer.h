@@ -7,7 +7,7 @@
 
 #include "engine/base/ZeroedCreate.h"
 #include "engine/ui/Menu.h"
-#include "salon/grooming/XTLayer.h"
+#include "salon/core/XTLayer.h"
 
 class RecordingLayer : public XTLayer {
 public:

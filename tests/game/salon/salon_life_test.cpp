@@ -1,4 +1,4 @@
-// The eight salon classes through their life: create, run, touch, replace and destroy (under ASan),
+// The eight salon classes through their life: create, run, draw, touch, replace and destroy (under ASan),
 // strand arrays of the animal's length, start values, kept loops released once, a failed init.
 #include <gtest/gtest.h>
 
@@ -122,7 +122,12 @@ TYPED_TEST(Salon, StartsNewAndLeavesNothingBehind) {
     EXPECT_TRUE(eng::KeypadDispatcher::shared().isRegistered(salon));
     EXPECT_TRUE(this->h.logged(std::string("screen hit \"") + Expect<TypeParam>::name + "PlayArea\" not sent"));
 
-    // Touches reach the salon's empty hooks harmlessly; then it goes with its scene.
+    // It draws: page 1 of the shelf, the animal with its hair; the picture goes under the build tree.
+    this->h.step(5);
+    const std::string shot = std::string("salon_") + Expect<TypeParam>::name + "_page1.png";
+    EXPECT_FALSE(this->h.saveScreenshot(shot).empty()) << shot;
+
+    // Touches reach the salon harmlessly; then it goes with its scene.
     this->h.tap(300, 300);
     this->h.touchDown(300, 300);
     this->h.touchMove(320, 300);
@@ -136,6 +141,9 @@ TYPED_TEST(Salon, KeptLoopsAreHeldOnceAndReleasedOnce) {
     this->h.runScene(TypeParam::scene());
     auto* salon = this->h.template runningLayer<TypeParam>();
     ASSERT_NE(salon, nullptr);
+    // The salon's own loops (swings, face, sparkle) are there from the start.
+    const int ownActions = eng::liveCount<eng::Action>() - this->m_actions;
+    const int ownAnimations = eng::liveCount<eng::Animation>() - this->m_animations;
     const auto animate = [] { return eng::Animate::create(eng::Animation::create()); };
     const auto forever = [&] { return eng::RepeatForever::create(animate()); };
     const int n = salon->hairCount();
@@ -150,8 +158,8 @@ TYPED_TEST(Salon, KeptLoopsAreHeldOnceAndReleasedOnce) {
     this->h.step();  // the pool lets go: only the salon holds them now
 
     // Per strand: three animates and two loops, each loop with its own animate.
-    EXPECT_EQ(eng::liveCount<eng::Action>() - this->m_actions, 7 * n + 1);
-    EXPECT_EQ(eng::liveCount<eng::Animation>() - this->m_animations, 5 * n + 1);
+    EXPECT_EQ(eng::liveCount<eng::Action>() - this->m_actions, ownActions + 7 * n + 1);
+    EXPECT_EQ(eng::liveCount<eng::Animation>() - this->m_animations, ownAnimations + 5 * n + 1);
     EXPECT_EQ(salon->Curly_Forever[n - 1]->refCount(), 1);
     EXPECT_EQ(salon->Water_Drop_Animate->refCount(), 1);
 
@@ -159,7 +167,7 @@ TYPED_TEST(Salon, KeptLoopsAreHeldOnceAndReleasedOnce) {
     salon->Water_Drop_Animate = animate();
     salon->Stright_Forever[0] = forever();
     this->h.step();
-    EXPECT_EQ(eng::liveCount<eng::Action>() - this->m_actions, 7 * n + 1);
+    EXPECT_EQ(eng::liveCount<eng::Action>() - this->m_actions, ownActions + 7 * n + 1);
 
     this->leave();
     this->expectNothingLeft();

@@ -1,4 +1,4 @@
-#include "tests/support/RasterScene.h"
+#include "scenes/RasterScene.h"
 
 #include <algorithm>
 #include <cmath>

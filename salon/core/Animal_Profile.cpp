@@ -1,6 +1,8 @@
-#include "salon/Animal_Profile.h"
+#include "salon/core/Animal_Profile.h"
 
 #include <cassert>
+
+#include "salon/core/Strand_Layouts.h"
 
 namespace {
 
@@ -9,13 +11,6 @@ using E = Clipart_Effect;
 // The cat cycles through the leaf effect too; for the others it is not in the cycle and stays shown.
 constexpr Clipart_Effect kCatCycle[] = {E::None, E::Heart, E::Blow, E::Leaf, E::RandomCircle, E::RandomFlow, E::Snow};
 constexpr Clipart_Effect kOtherCycle[] = {E::None, E::Heart, E::Blow, E::RandomCircle, E::RandomFlow, E::Snow};
-
-// The frog's strand roots: an arch of seven and a row of three with one under its middle.
-constexpr eng::Vec2 kFrogHairPoints[] = {{331, 670}, {345, 653}, {365, 659}, {385, 658}, {406, 656}, {427, 654},
-                                         {446, 667}, {364, 638}, {383, 639}, {406, 637}, {384, 622}};
-
-// The other animals' strand tables arrive with their hair layouts; until then their rows carry none.
-constexpr std::span<const eng::Vec2> kNoPoints{};
 
 }  // namespace
 
@@ -31,7 +26,7 @@ const Animal_Profile kAnimalProfiles[kAnimalCount] = {
      {389, 602},
      "CatPlayArea",
      kCatCycle,
-     kNoPoints,
+     kCatHairPoints,
      std::nullopt,
      std::nullopt},
     {"Donkey",
@@ -45,7 +40,7 @@ const Animal_Profile kAnimalProfiles[kAnimalCount] = {
      {373, 596},
      "DonkeyPlayArea",
      kOtherCycle,
-     kNoPoints,
+     kDonkeyHairPoints,
      std::nullopt,
      std::nullopt},
     {"Frog",
@@ -73,7 +68,7 @@ const Animal_Profile kAnimalProfiles[kAnimalCount] = {
      {380, 620},
      "MousePlayArea",
      kOtherCycle,
-     kNoPoints,
+     kMouseHairPoints,
      117,
      100},
     {"Panda",
@@ -87,7 +82,7 @@ const Animal_Profile kAnimalProfiles[kAnimalCount] = {
      {388, 675},
      "PandaPlayArea",
      kOtherCycle,
-     kNoPoints,
+     kPandaHairPoints,
      std::nullopt,
      std::nullopt},
     {"Pig",
@@ -101,7 +96,7 @@ const Animal_Profile kAnimalProfiles[kAnimalCount] = {
      {386, 580},
      "PigPlayArea",
      kOtherCycle,
-     kNoPoints,
+     kPigHairPoints,
      std::nullopt,
      std::nullopt},
     {"Sheep",
@@ -115,7 +110,7 @@ const Animal_Profile kAnimalProfiles[kAnimalCount] = {
      {378, 722},
      "SheepPlayArea",
      kOtherCycle,
-     kNoPoints,
+     kSheepHairPoints,
      std::nullopt,
      std::nullopt},
     {"Tiger",
@@ -129,7 +124,7 @@ const Animal_Profile kAnimalProfiles[kAnimalCount] = {
      {380, 680},
      "TigerPlayArea",
      kOtherCycle,
-     kNoPoints,
+     kTigerHairPoints,
      std::nullopt,
      std::nullopt},
 };

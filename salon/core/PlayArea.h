@@ -1,12 +1,13 @@
 // The salon layer: one class for all eight animals, holding every field of the salon's state in one
-// object; its methods are spread over salon/, salon/hair/, salon/grooming/ and salon/styling/ by concern.
+// object; its methods are defined by concern in salon/controls, hair, grooming, styling and salon/ itself.
 #pragma once
 
+#include "app/DesignGrid.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
-#include "salon/Animal_Profile.h"
-#include "salon/grooming/XTLayer.h"
-#include "salon/hair/Strand_Arrays.h"
+#include "salon/core/Animal_Profile.h"
+#include "salon/core/Strand_Arrays.h"
+#include "salon/core/XTLayer.h"
 
 namespace eng {
 class Animate;
@@ -41,17 +42,126 @@ class PlayArea : public XTLayer {
 public:
     ~PlayArea() override;
 
-    // Switches touches (all at once) and the back key on, reads the window size once, sets the start
-    // values and sends the salon's analytics hit. Fails only when the engine layer's init fails, and
-    // then has done nothing.
+    // Switches the back key and touches (all at once) on, sends the salon's analytics hit, sets the start
+    // values, reads the window size once and builds every node of the salon in its fixed order, page 1
+    // laid out, the face's loop and the per-frame squeeze check running. Fails only when the engine
+    // layer's init fails, and then has done nothing.
     bool init() override;
-    // The device back key: stops every sound effect and opens a new animal selection.
+    // The device back key: stops every sound effect and opens a new animal selection; nothing when a way
+    // back has already asked for the selection in this frame.
     void keyBackClicked() override;
+
+    // The salon's named operations, each defined in its concern's folder. Menu actions take the engine's
+    // sender argument (never used); per-frame and interval steps take the timer's dt (never used).
+
+    // salon/controls: the tool shelf.
+    void HideMenu();
+    void Button_Display(int page);
+    void PreviousAction();
+    void NextAction();
+    void Previous_Button_View_Swipe(eng::Object* sender = nullptr);
+    void Next_Button_View_Swipe(eng::Object* sender = nullptr);
+    void Button_Show_Hide_Action(eng::Object* sender = nullptr);
+    // True while the shelf is shown and a page lies step (-1 back, +1 on) from Current_Page: the page guard
+    // the arrows and the shelf swipe share. Any other step is false.
+    [[nodiscard]] bool canTurnShelfPage(int step) const;
+    // When canTurnShelfPage(step): slides Play_Bg and Play_Shelf one page (320 design units over 1.0 s, on
+    // top of any slide still running), sets Shelf_Offset_X to the new page's and runs PreviousAction or
+    // NextAction. Otherwise nothing happens and no sound plays.
+    void turnShelfPage(int step);
+    // salon/controls: the tool reset.
+    void Reset_Flag();
+    void Stop_Button_Action();
+    // salon/controls: sound toggle, way back, banner squeeze.
+    // Flips sound_On_Off with its volumes and the sign's normal picture; no click.
+    void SoundAction(eng::Object* sender = nullptr);
+    // Stops the eleven tool sounds, then every effect, clicks and opens a new animal selection, with its
+    // three log lines; nothing when a way back has already asked for the selection in this frame.
+    void Back_LevelAction(eng::Object* sender = nullptr);
+    // Every frame: a pending banner squeeze squeezes this salon.
+    void ScaleMyView(float dt = 0.0f);
+
+    // salon/hair: strand builders and strand frame loops.
+    void setCharacterShortHair();
+    void setCharacterHair();
+    void Curly_Stright_Blow_Animation();
+
+    // salon/grooming: tool picks.
+    void SciccersAction(eng::Object* sender = nullptr);
+    void HairDryerAction(eng::Object* sender = nullptr);
+    void TrimmerAction(eng::Object* sender = nullptr);
+    void StraightnerAction(eng::Object* sender = nullptr);
+    void CurlyAction(eng::Object* sender = nullptr);
+    void HairoilAction(eng::Object* sender = nullptr);
+    void CombAction(eng::Object* sender = nullptr);
+    void ShampooAction(eng::Object* sender = nullptr);
+    void TowelAction(eng::Object* sender = nullptr);
+    // The pick pulse on button (non-owning, a shelf or swatch item): a 0.2 s scale-to (Scale_X + k,
+    // Scale_Y + k), k a tenth of the mean scale, and a 0.2 s scale-to back, forever until Stop_Button_Action.
+    void pulseButton(eng::MenuItemImage* button);
+    // salon/grooming: faces, the oil sparkle and the drip loop.
+    void Set_StarAnimation();
+    void NormalAnimation();
+    void HappyAnimation();
+    void SadAnimation();
+    void BlowAnimation();
+    void WeardAnimation();
+    // The oil sparkle at (x, y), layer coordinates taken as they are (the touch point).
+    void Run_StarAnimation(float x, float y);
+    // The oil sparkle back to Hidden_Position; its loop keeps running there.
+    void Star_Hide();
+    void WaterDropAnimation(eng::Sprite* drop);
+    // salon/grooming: touch handling, the one place that calls the tools' steps, in their fixed order.
+    // Each takes the set's first touch, converted into this layer's space, and first drops unused textures.
+    // Began: ignore zone, photo clean-up, edit controls, shower head, shelf band, reactions, probes, the
+    // comb and then the dryer or the painting, and the first flagged tool's sound (its id in Tool_Sound_Ids).
+    void xtTouchesBegan(eng::TouchSet* touches, eng::Event* event) override;
+    // Moved: above the shelf band, the probes to the finger, the washing steps, then the one hair tool.
+    void xtTouchesMoved(eng::TouchSet* touches, eng::Event* event) override;
+    // Ended, also for a cancelled touch: stops what the touch started (looping sounds, edit schedules,
+    // shower, sparkle, strand loops, comb catches), starts the drips of wet fur, lays the shelf page out.
+    void xtTouchesEnded(eng::TouchSet* touches, eng::Event* event) override;
+    // Taps, double taps and long taps do nothing in the salon.
+    void xtTapGesture(eng::Vec2 position) override;
+    void xtDoubleTapGesture(eng::Vec2 position) override;
+    void xtLongTapGesture(eng::Vec2 position) override;
+    // A horizontal swipe whose last began or moved y lies in the shelf band turns the shelf page (right:
+    // back, left: on) as the page arrows do; distance and speed are not used.
+    void xtSwipeGesture(XTTouchDirection direction, float distance, float speed) override;
+    // The point forms stay the gesture layer's empty ones.
+    using XTLayer::xtTouchesBegan;
+    using XTLayer::xtTouchesEnded;
+    using XTLayer::xtTouchesMoved;
+
+    // salon/styling: palette, accessories, background effects, photo, edit controls.
+    void ColorSelectionAction(eng::Object* sender = nullptr);
+    void colorPrevAction(eng::Object* sender = nullptr);
+    void colorNextAction(eng::Object* sender = nullptr);
+    void colorCloseAction(eng::Object* sender = nullptr);
+    void ColorBottleAction(eng::Object* sender);
+    void CapAction(eng::Object* sender = nullptr);
+    void ApronAction(eng::Object* sender = nullptr);
+    void GlassAction(eng::Object* sender = nullptr);
+    void ClipartsAction(eng::Object* sender = nullptr);
+    void CameraAction(eng::Object* sender = nullptr);
+    void RightRotateAction(float dt = 0.0f);
+    void LeftRotateAction(float dt = 0.0f);
+    void ScaleInAction(float dt = 0.0f);
+    void ScaleOutAction(float dt = 0.0f);
+    void DeleteAction();
+    void ResetAction();
+    // The six edit controls at their show points (a touch on a worn accessory).
+    void showEditControls();
+    // The six edit controls parked at Hidden_Position (a touch off the accessories and controls); the
+    // caller writes any log line.
+    void hideEditControls();
 
     // The animal this salon is for.
     [[nodiscard]] const Animal_Profile& profile() const { return *m_profile; }
     // Strands of this animal: the length of every per-strand array.
     [[nodiscard]] int hairCount() const { return m_profile->Hair_Count; }
+    // Design point (x, y) placed on this salon's window (Scale_X, Scale_Y set by init).
+    [[nodiscard]] eng::Vec2 design(float x, float y) const { return designPoint(Scale_X, Scale_Y, x, y); }
 
     eng::Vec2 Touch_Location;  // latest touch point, scene coordinates
     eng::Size Win_Size;        // window width W and height H in points

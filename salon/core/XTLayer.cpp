@@ -1,7 +1,8 @@
-#include "salon/grooming/XTLayer.h"
+#include "salon/core/XTLayer.h"
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/base/Array.h"
 #include "engine/base/Clock.h"
@@ -22,14 +23,13 @@ eng::Array* XTLayer::xtAllTouchextromSet(eng::TouchSet* touches) {
 }
 
 bool XTLayer::eventPoint(eng::TouchSet* touches, const char* phase, eng::Vec2& point) {
-    if (!touches || touches->empty()) {
+    // The event's touch is the set's first, element 0 of xtAllTouchextromSet.
+    const std::optional<eng::Vec2> scene = eng::Director::shared().firstTouchInScene(touches);
+    if (!scene) {
         eng::log("XTLayer: touches %s without a touch, ignored", phase);
         return false;
     }
-    eng::Array* all = xtAllTouchextromSet(touches);
-    auto* touch = static_cast<eng::Touch*>(all->at(0));
-    const eng::Vec2 scene = eng::Director::shared().toScene(touch->getLocationInView());
-    point = convertToNodeSpace(scene);
+    point = convertToNodeSpace(*scene);
     return true;
 }
 

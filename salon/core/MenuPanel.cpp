@@ -1,4 +1,4 @@
-#include "salon/MenuPanel.h"
+#include "salon/core/MenuPanel.h"
 
 #include "engine/base/Array.h"
 #include "engine/input/TouchDispatcher.h"

@@ -1,19 +1,13 @@
 // The base of every action: started on a target (capturing its start values), then stepped one frame
-// tick at a time until done. Time counts ticks of 1/60 s; D ticks are reached when elapsed >= D - 0.001.
+// tick at a time until done, by the engine's tick rule (engine/base/Ticks.h).
 #pragma once
 
 #include "engine/base/Object.h"
+#include "engine/base/Ticks.h"
 
 namespace eng {
 
 class Node;
-
-// Ticks of T seconds (double, from the float given).
-[[nodiscard]] constexpr double secondsToTicks(float seconds) { return static_cast<double>(seconds) * 60.0; }
-// True when elapsed ticks have reached a duration of durationTicks (0.001-tick tolerance).
-[[nodiscard]] constexpr bool ticksReached(double elapsed, double durationTicks) {
-    return elapsed >= durationTicks - 0.001;
-}
 
 class Action : public Object, private LiveCounter<Action> {
 public:

@@ -1,0 +1,7 @@
+// The salon's per-frame banner squeeze check.
+#include "app/BannerSqueeze.h"
+#include "salon/core/PlayArea.h"
+
+void PlayArea::ScaleMyView(float) {
+    applyBannerSqueeze(this);
+}

@@ -1,0 +1,34 @@
+// The salon's touch end, also run for a cancelled touch: it ends everything the touch started, starts
+// the drips of wet fur, lets the comb and the dryer finish and lays the current shelf page out again.
+#include "engine/audio/SoundEngine.h"
+#include "engine/base/Log.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "salon/core/PlayArea.h"
+#include "salon/grooming/Touch_Shared.h"
+#include "salon/grooming/tools/Tool_Steps.h"
+
+void PlayArea::xtTouchesEnded(eng::TouchSet* touches, eng::Event*) {
+    Touch_Location = grooming::touchPoint(*this, *touches);
+    grooming::dropUnusedTextures();
+    if (static_cast<Animal>(profile().Animal_Index) != Animal::Mouse)
+        eng::log("--->  X : %3.0f  Y : %3.0f", static_cast<double>(Touch_Location.x),
+                 static_cast<double>(Touch_Location.y));
+    // Looping effects only: the tool sounds (a second finger's too) end, a button's click plays out.
+    eng::SoundEngine::shared().stopAllLoopingEffects();
+    Last_Touch_Y = Touch_Location.y;
+    if (Play_Shelf->isVisible()) Button_Display(Current_Page);
+
+    unschedule(schedule_selector(PlayArea::RightRotateAction));
+    unschedule(schedule_selector(PlayArea::LeftRotateAction));
+    unschedule(schedule_selector(PlayArea::ScaleInAction));
+    unschedule(schedule_selector(PlayArea::ScaleOutAction));
+
+    // A reset during the touch (a second finger on a button) clears Shower_Flag but leaves the spray up.
+    if (Shower_Flag || (Shower_Particle && Shower_Particle->isVisible())) tools::showerReleased(*this);
+    if (Fur_Wet) tools::waterDropsEnded(*this);
+    Star_Hide();
+    for (eng::Sprite* strand : Hair_Long) strand->stopAllActions();
+    tools::combEnded(*this);
+    if (HairDryer_Mode == 1) tools::hairDryerEnded(*this);
+}

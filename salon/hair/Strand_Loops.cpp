@@ -1,0 +1,55 @@
+// The per-strand blow, straighten and curl frame loops, prepared for every strand in its own colour for
+// the touch handlers to run; the salon keeps one set of each kind and replaces it at the next preparation.
+#include <cstdio>
+
+#include "salon/core/PlayArea.h"
+
+namespace {
+
+constexpr float kFrameSeconds = 0.03f;
+
+// One kind of loop: its frame pictures (colour, frame number) and how many frames it has.
+struct Loop_Kind {
+    const char* pattern;
+    int frames;
+};
+constexpr Loop_Kind kBlowLoop{"hair_blow_animation%d_%d.png", 4};
+constexpr Loop_Kind kStraightLoop{"hair_stright%d_%d.png", 3};
+constexpr Loop_Kind kCurlyLoop{"hair_curly%d_%d.png", 3};
+
+// Replaces each strand's loop of one kind: the references held so far are dropped first, then a new
+// frame animation in the strand's colour (no frames outside 0..59), its one-pass action (kept) and its
+// repeat-forever action (kept where forevers holds references, else only stored).
+template <class Forever>
+void prepareLoops(const Loop_Kind& kind, Strand_Array<int> colours, Strand_Array<eng::Animation*> animations,
+                  Strand_Array<eng::RefPtr<eng::Animate>> animates, Strand_Array<Forever> forevers) {
+    for (int i = 0; i < colours.size(); ++i) {
+        animates[i].reset();
+        forevers[i] = nullptr;
+        eng::Animation* animation = eng::Animation::createWithDelay(kFrameSeconds);
+        animations[i] = animation;
+        const int colour = colours[i];
+        if (colour >= 0 && colour < kColorCount) {
+            for (int frame = 1; frame <= kind.frames; ++frame) {
+                char picture[48];
+                std::snprintf(picture, sizeof picture, kind.pattern, colour, frame);
+                animation->addSpriteFrameWithFileName(picture);
+            }
+        }
+        eng::Animate* once = eng::Animate::create(animation);
+        animates[i] = once;
+        forevers[i] = eng::RepeatForever::create(once);
+    }
+}
+
+}  // namespace
+
+void PlayArea::Curly_Stright_Blow_Animation() {
+    if (HairDryer_Mode == 1) {
+        prepareLoops(kBlowLoop, Hair_Color_Index, Blow_Animation, Blow_Animate, Blow_Forever);
+    } else if (Straightner_Mode == 1) {
+        prepareLoops(kStraightLoop, Hair_Color_Index, Stright_Animation, Stright_Animate, Stright_Forever);
+    } else if (Curly_Mode == 1) {
+        prepareLoops(kCurlyLoop, Hair_Color_Index, Curly_Animation, Curly_Animate, Curly_Forever);
+    }
+}

@@ -1,0 +1,217 @@
+// Reads every #include of the project's sources and checks it against the folder order: the engine
+// knows nothing of the game or the hosts, the game nothing of the hosts, the salon's folders include only
+// those below them, and no grooming tool includes another tool's file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kRoot = FURNELLE_SOURCE_DIR;
+
+// The engine's areas and the areas each may include besides itself.
+const std::map<std::string, std::set<std::string>> kEngineBelow = {
+    {"base", {}},
+    {"storage", {"base"}},
+    {"host", {"base"}},
+    {"net", {"base"}},
+    {"input", {"base"}},
+    {"render", {"base", "storage"}},
+    {"scene", {"base", "storage", "host", "input", "render"}},
+    {"actions", {"base", "storage", "host", "input", "render", "scene"}},
+    {"audio", {"base", "storage", "host", "input", "render", "scene"}},
+    {"particles", {"base", "storage", "host", "input", "render", "scene"}},
+    {"ui", {"base", "storage", "host", "input", "render", "scene"}},
+};
+
+// The salon's folders (the top folder is "") and the salon folders each may include besides itself.
+const std::map<std::string, std::set<std::string>> kSalonBelow = {
+    {"core", {}},
+    {"controls", {"core"}},
+    {"hair", {"core"}},
+    {"grooming", {"core", "controls", "hair"}},
+    {"styling", {"core", "controls", "hair", "grooming"}},
+    {"", {"core", "controls", "hair", "grooming", "styling"}},
+};
+
+const char* const kToolsFolder = "salon/grooming/tools/";
+
+// Where a source path stands: its top folder and, for the engine and the salon, its area.
+struct Place {
+    std::string top;   // engine, app, salon, platform, tests, bench, tools, resources, or "" (unknown)
+    std::string area;  // engine area, salon folder ("" for salon/ itself), host name
+};
+
+Place placeOf(const std::string& path) {
+    const auto slash = path.find('/');
+    if (slash == std::string::npos) return {};
+    Place p{path.substr(0, slash), ""};
+    const std::string rest = path.substr(slash + 1);
+    const auto next = rest.find('/');
+    if (p.top == "engine" || p.top == "platform") {
+        p.area = next == std::string::npos ? "" : rest.substr(0, next);
+    } else if (p.top == "salon") {
+        p.area = next == std::string::npos ? "" : rest.substr(0, next);
+    }
+    return p;
+}
+
+bool isToolFile(const std::string& path) {
+    return path.rfind(kToolsFolder, 0) == 0 && path.find('/', std::string(kToolsFolder).size()) == std::string::npos;
+}
+
+// A tool's own files are those of its stem with a source file; a header of tools/ without one (the steps
+// seam) is shared.
+bool isOwnedByAnotherTool(const std::string& from, const std::string& to) {
+    if (!isToolFile(from) || !isToolFile(to)) return false;
+    const std::string fromStem = fs::path(from).stem().string();
+    const std::string toStem = fs::path(to).stem().string();
+    if (fromStem == toStem) return false;
+    return fs::exists(kRoot / kToolsFolder / (toStem + ".cpp"));
+}
+
+// Why from may not include to, or "" when it may.
+std::string forbidden(const std::string& from, const std::string& to) {
+    const Place f = placeOf(from);
+    const Place t = placeOf(to);
+    if (t.top.empty() || f.top == "tests" || f.top == "tools") return "";
+    if (f.top == "engine") {
+        if (t.top != "engine") return "the engine includes no game, host or test code";
+        if (t.area == f.area) return "";
+        const auto row = kEngineBelow.find(f.area);
+        if (row == kEngineBelow.end()) return "engine area " + f.area + " has no place in the engine's order";
+        if (!row->second.contains(t.area)) return "engine/" + f.area + " may not include engine/" + t.area;
+        return "";
+    }
+    if (t.top == "tests") return "only tests include test code";
+    if (f.top == "scenes")
+        return t.top == "engine" || t.top == "scenes" ? "" : "the shared scenes include only the engine";
+    if (f.top == "bench") return "";
+    if (f.top == "app") {
+        if (t.top == "engine" || t.top == "app") return "";
+        return "the front end includes only the engine and itself (the salons through app/SalonScenes.h)";
+    }
+    if (f.top == "salon") {
+        if (t.top == "engine" || t.top == "app") return "";
+        if (t.top != "salon") return "the game includes no host code";
+        if (isOwnedByAnotherTool(from, to)) return "a tool includes another tool's file";
+        if (t.area == f.area) return "";
+        const auto row = kSalonBelow.find(f.area);
+        if (row == kSalonBelow.end()) return "salon folder " + f.area + " has no place in the salon's order";
+        if (!row->second.contains(t.area)) {
+            return "salon/" + (f.area.empty() ? std::string() : f.area + "/") + " may not include salon/" + t.area;
+        }
+        return "";
+    }
+    if (f.top == "platform") {
+        if (t.top == "platform" && t.area != f.area) return "one host includes no other host's code";
+        return "";
+    }
+    return "";
+}
+
+struct Include {
+    std::string file;
+    int line;
+    std::string target;
+};
+
+// The quoted name of an #include "..." line, or "" for any other line.
+std::string quotedInclude(const std::string& text) {
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string::npos || text[i] != '#') return "";
+    i = text.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || text.compare(i, 7, "include") != 0) return "";
+    i = text.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || text[i] != '"') return "";
+    const std::size_t end = text.find('"', i + 1);
+    return end == std::string::npos ? "" : text.substr(i + 1, end - i - 1);
+}
+
+// Quoted includes of every source file under the project's code folders, resolved to root paths.
+std::vector<Include> projectIncludes() {
+    std::vector<Include> out;
+    for (const char* top : {"engine", "app", "salon", "platform", "bench", "scenes", "tests", "tools"}) {
+        if (!fs::exists(kRoot / top)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(kRoot / top)) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".hpp" && ext != ".cc")) continue;
+            const std::string file = fs::relative(entry.path(), kRoot).generic_string();
+            std::ifstream in(entry.path());
+            std::string text;
+            for (int line = 1; std::getline(in, text); ++line) {
+                std::string target = quotedInclude(text);
+                if (target.empty()) continue;
+                const fs::path beside = (entry.path().parent_path() / target).lexically_normal();
+                if (!fs::exists(kRoot / target) && fs::exists(beside)) {
+                    target = fs::relative(beside, kRoot).generic_string();
+                }
+                out.push_back({file, line, target});
+            }
+        }
+    }
+    return out;
+}
+
+TEST(IncludeRules, EveryIncludeFollowsTheFolderOrder) {
+    const std::vector<Include> includes = projectIncludes();
+    ASSERT_GT(includes.size(), 500u) << "the scan found too few includes under " << kRoot;
+    for (const Include& inc : includes) {
+        const std::string why = forbidden(inc.file, inc.target);
+        if (!why.empty())
+            ADD_FAILURE() << inc.file << ":" << inc.line << ": includes \"" << inc.target << "\": " << why;
+    }
+}
+
+// The rules themselves, on edges that must and must not pass.
+TEST(IncludeRules, TheRulesTellAllowedFromForbiddenEdges) {
+    struct Case {
+        const char* from;
+        const char* to;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"engine/scene/Node.cpp", "engine/base/Log.h", true},
+        {"engine/base/Log.cpp", "engine/scene/Node.h", false},
+        {"engine/scene/Node.cpp", "app/Settings.h", false},
+        {"engine/audio/SoundEngine.cpp", "platform/desktop/SdlAudioBackend.h", false},
+        {"app/Level_Screen.cpp", "app/SalonScenes.h", true},
+        {"app/Level_Screen.cpp", "salon/PlayAreas.h", false},
+        {"app/AppDelegate.cpp", "platform/android/Jni.h", false},
+        {"salon/core/PlayArea.h", "app/DesignGrid.h", true},
+        {"salon/core/PlayArea.h", "salon/hair/Strand_Layouts.h", false},
+        {"salon/controls/Tool_Shelf.cpp", "salon/core/PlayArea.h", true},
+        {"salon/controls/Tool_Shelf.cpp", "salon/hair/Strand_Layouts.h", false},
+        {"salon/hair/Strand_Builders.cpp", "salon/controls/Tool_Shelf.h", false},
+        {"salon/grooming/Touch_Began.cpp", "salon/hair/Strand_Layouts.h", true},
+        {"salon/grooming/Touch_Began.cpp", "salon/styling/Palette.h", false},
+        {"salon/styling/Palette.cpp", "salon/grooming/Faces.h", true},
+        {"salon/Salon_Scene.cpp", "salon/styling/Palette.h", true},
+        {"salon/grooming/tools/Water_Drops.cpp", "salon/grooming/tools/Water_Drops.h", true},
+        {"salon/grooming/tools/Shower.cpp", "salon/grooming/tools/Water_Drops.h", false},
+        {"salon/Salon_Scene.cpp", "platform/desktop/main.cpp", false},
+        {"salon/Salon_Scene.cpp", "tests/support/Harness.h", false},
+        {"platform/desktop/main.cpp", "salon/PlayAreas.h", true},
+        {"platform/desktop/main.cpp", "platform/android/Jni.h", false},
+        {"tests/game/salon/salon_life_test.cpp", "salon/PlayAreas.h", true},
+        {"bench/raster_bench.cpp", "tests/support/Harness.h", false},
+        {"bench/raster_bench.cpp", "scenes/RasterScene.h", true},
+        {"scenes/RasterScene.cpp", "app/Settings.h", false},
+        {"engine/render/Rasterizer.cpp", "engine/scene/Node.h", false},
+        {"engine/input/Touch.cpp", "engine/scene/Director.h", false},
+        {"engine/ui/Menu.cpp", "engine/actions/Sequence.h", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(forbidden(c.from, c.to).empty(), c.allowed) << c.from << " -> " << c.to;
+    }
+}
+
+}  // namespace
