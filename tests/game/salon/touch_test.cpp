@@ -15,6 +15,7 @@
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/RefPtr.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemImage.h"
@@ -417,6 +418,24 @@ TEST(SalonTouchEnd, NothingTheTouchStartedOutlivesItsEndOrCancel) {
         EXPECT_FALSE(s.Shower_Flag);
         EXPECT_EQ(SalonTouch::loopingPlaying(), 0);
     }
+}
+
+// The dryer button's action runs before the same touch's end, which then sees the dryer picked: the face
+// turns happy at once, from a touch in the shelf band that no tool step reached.
+TEST(SalonTouchEnd, PickingTheDryerByItsButtonShowsTheHappyFaceAtOnce) {
+    SalonTouch t;
+    PlayArea& s = *t.salon;
+    s.Next_Button_View_Swipe();
+    t.h.step(61);
+    const eng::Rect box = s.HairDryer_Button->boundingBox();
+    const eng::Vec2 button = eng::Vec2{box.midX(), box.midY()} + s.HairDryer_Panel->getPosition();
+    ASSERT_LT(button.y, 205.0f * s.Scale_Y);
+    t.down(button);
+    t.up(button);
+    t.h.step();
+    EXPECT_EQ(s.HairDryer_Mode, 1);
+    const std::string face = s.Face_Sprite->getTexture() ? s.Face_Sprite->getTexture()->key() : "";
+    EXPECT_EQ(face, "cat_happy_face1.png");
 }
 
 TEST(SalonTouchEnd, TheShelfIsLaidOutAgainOnlyWhileShown) {
