@@ -80,6 +80,8 @@ bool HelloWorld::init() {
 }
 
 void HelloWorld::StartAction(eng::Object*) {
+    // A second press in the frame that already asked for the selection builds no second one.
+    if (eng::Director::shared().getPendingScene()) return;
     eng::SoundEngine::shared().playEffect(kClick);
     eng::Director::shared().replaceScene(Level_Screen::scene());
 }

@@ -84,7 +84,8 @@ void SplashActivity::ccTouchesEnded(eng::TouchSet* touches, eng::Event*) {
     const bool located = readTouch(touches);
     // A square window has no play picture; any touch end opens home there, so a child is never stuck.
     const bool opensHome = Play_Sprite ? located && Play_Sprite->boundingBox().containsPoint(Touch_Location) : true;
-    if (opensHome) {
+    // A second touch end in the frame that already asked for home builds no second home.
+    if (opensHome && !eng::Director::shared().getPendingScene()) {
         eng::Director::shared().replaceScene(homeScene());
         eng::log("method called");
     }

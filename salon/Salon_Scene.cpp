@@ -243,7 +243,6 @@ bool PlayArea::init() {
 
     // The oil sparkle, then the hair: stubs first, long strands over them.
     Set_StarAnimation();
-    for (int& colour : Hair_Color_Index) colour = profile().Animal_Index;
     setCharacterShortHair();
     setCharacterHair();
 

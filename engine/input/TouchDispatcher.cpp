@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <initializer_list>
 
 namespace eng {
 
@@ -67,6 +68,13 @@ bool TouchDispatcher::isRegistered(const InputDelegate* delegate) const {
     auto same = [&](const Handler& h) { return h.delegate == delegate; };
     return std::any_of(m_targeted.begin(), m_targeted.end(), same) ||
            std::any_of(m_standard.begin(), m_standard.end(), same);
+}
+
+std::optional<TouchDispatcher::Registration> TouchDispatcher::registration(const InputDelegate* delegate) const {
+    for (const auto* list : {&m_targeted, &m_standard})
+        for (const Handler& h : *list)
+            if (h.delegate == delegate) return Registration{h.priority, h.targeted, h.swallows};
+    return std::nullopt;
 }
 
 bool TouchDispatcher::hasClaim(const InputDelegate* delegate, int id) const {

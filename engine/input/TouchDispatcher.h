@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -13,6 +14,13 @@ namespace eng {
 
 class TouchDispatcher {
 public:
+    // How a delegate is registered.
+    struct Registration {
+        int priority = 0;
+        bool targeted = false;  // single-touch handler (else all-at-once)
+        bool swallows = false;
+    };
+
     static TouchDispatcher& shared();
 
     // Registers delegate for whole sets of touches; one already registered is moved last in its priority group.
@@ -23,6 +31,8 @@ public:
     // Unregisters delegate (its claims are dropped silently); no-op when not registered.
     void removeDelegate(InputDelegate* delegate);
     [[nodiscard]] bool isRegistered(const InputDelegate* delegate) const;
+    // delegate's registration in force (changes still waiting for a delivery's end not included), or nothing.
+    [[nodiscard]] std::optional<Registration> registration(const InputDelegate* delegate) const;
     // True while the single-touch handler delegate holds its claim on touch id (unregistering drops claims).
     [[nodiscard]] bool hasClaim(const InputDelegate* delegate, int id) const;
     [[nodiscard]] bool isDispatching() const { return m_dispatching; }

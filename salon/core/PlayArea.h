@@ -42,11 +42,13 @@ class PlayArea : public XTLayer {
 public:
     ~PlayArea() override;
 
-    // Switches touches (all at once) and the back key on, reads the window size once, sets the start
-    // values and sends the salon's analytics hit. Fails only when the engine layer's init fails, and
-    // then has done nothing.
+    // Switches the back key and touches (all at once) on, sends the salon's analytics hit, sets the start
+    // values, reads the window size once and builds every node of the salon in its fixed order, page 1
+    // laid out, the face's loop and the per-frame squeeze check running. Fails only when the engine
+    // layer's init fails, and then has done nothing.
     bool init() override;
-    // The device back key: stops every sound effect and opens a new animal selection.
+    // The device back key: stops every sound effect and opens a new animal selection; nothing when a way
+    // back has already asked for the selection in this frame.
     void keyBackClicked() override;
 
     // The salon's named operations, each defined in its concern's folder. Menu actions take the engine's
@@ -71,8 +73,12 @@ public:
     void Reset_Flag();
     void Stop_Button_Action();
     // salon/controls: sound toggle, way back, banner squeeze.
+    // Flips sound_On_Off with its volumes and the sign's normal picture; no click.
     void SoundAction(eng::Object* sender = nullptr);
+    // Stops the eleven tool sounds, then every effect, clicks and opens a new animal selection, with its
+    // three log lines; nothing when a way back has already asked for the selection in this frame.
     void Back_LevelAction(eng::Object* sender = nullptr);
+    // Every frame: a pending banner squeeze squeezes this salon.
     void ScaleMyView(float dt = 0.0f);
 
     // salon/hair: strand builders and strand frame loops.

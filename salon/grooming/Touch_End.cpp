@@ -5,7 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "salon/core/PlayArea.h"
-#include "salon/grooming/Touch_Point.h"
+#include "salon/grooming/Touch_Shared.h"
 #include "salon/grooming/tools/Tool_Steps.h"
 
 void PlayArea::xtTouchesEnded(eng::TouchSet* touches, eng::Event*) {
@@ -28,9 +28,7 @@ void PlayArea::xtTouchesEnded(eng::TouchSet* touches, eng::Event*) {
     if (Shower_Flag || (Shower_Particle && Shower_Particle->isVisible())) tools::showerReleased(*this);
     if (Fur_Wet) tools::waterDropsEnded(*this);
     Star_Hide();
-    // Every strand's frame loop ends with the touch; a strand not built yet has nothing to stop.
-    for (eng::Sprite* strand : Hair_Long)
-        if (strand) strand->stopAllActions();
+    for (eng::Sprite* strand : Hair_Long) strand->stopAllActions();
     tools::combEnded(*this);
     if (HairDryer_Mode == 1) tools::hairDryerEnded(*this);
 }

@@ -2,7 +2,7 @@
 // flags are set run, and then the first hair tool whose mode is 1, alone.
 #include "engine/scene/Sprite.h"
 #include "salon/core/PlayArea.h"
-#include "salon/grooming/Touch_Point.h"
+#include "salon/grooming/Touch_Shared.h"
 #include "salon/grooming/tools/Tool_Steps.h"
 
 namespace {
@@ -10,7 +10,7 @@ namespace {
 // The hair tools in the order their modes are tested; only the first mode equal to 1 acts (2 is off).
 struct Hair_Tool {
     int PlayArea::*mode;
-    void (*moved)(PlayArea&);
+    grooming::Tool_Step moved;
 };
 
 constexpr Hair_Tool kHairTools[] = {
@@ -25,6 +25,12 @@ constexpr Hair_Tool kHairTools[] = {
 };
 
 }  // namespace
+
+grooming::Tool_Step grooming::movedHairTool(const PlayArea& salon) {
+    for (const Hair_Tool& tool : kHairTools)
+        if (salon.*tool.mode == 1) return tool.moved;
+    return nullptr;
+}
 
 void PlayArea::xtTouchesMoved(eng::TouchSet* touches, eng::Event*) {
     Touch_Location = grooming::touchPoint(*this, *touches);
@@ -44,9 +50,5 @@ void PlayArea::xtTouchesMoved(eng::TouchSet* touches, eng::Event*) {
     if (Towel_Flag) tools::towelMoved(*this);
 
     Touch_Current = Touch_Location;
-    for (const Hair_Tool& tool : kHairTools) {
-        if (this->*tool.mode != 1) continue;
-        tool.moved(*this);
-        return;
-    }
+    if (const grooming::Tool_Step tool = grooming::movedHairTool(*this)) tool(*this);
 }

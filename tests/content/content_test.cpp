@@ -275,7 +275,8 @@ std::map<std::string, std::string> listedNames() {
     std::map<std::string, std::string> names;
     for (const auto& p : content().pictures) names[p.name] = p.row->screen;
     for (const auto& s : content().sounds) names[s.name] = s.screen;
-    for (const auto& f : content().plists) names[f] = "salon"; // the salon makes the six effects and the spray
+    // The salon makes the six effects; the shower's spray belongs to the washing tools.
+    for (const auto& f : content().plists) names[f] = f == "Shower_Particals.plist" ? "washing" : "salon";
     return names;
 }
 

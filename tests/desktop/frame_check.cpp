@@ -1,5 +1,6 @@
-// Checks a saved window frame against the home background: the sampled points away from the buttons
-// must show Home_Bg1 or Home_Bg2. Arguments: frame, background 1, background 2.
+// Checks one region of a saved window frame against a picture the screen draws there unscaled: nine in
+// ten points of a grid over the region must match it. Arguments: frame, picture, x, y, width, height
+// (view coordinates, y down, the same in both).
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,37 +8,38 @@
 
 namespace {
 bool near(const eng::Image& a, const eng::Image& b, int x, int y) {
-    const std::size_t ia = (static_cast<std::size_t>(y) * static_cast<std::size_t>(a.width) + static_cast<std::size_t>(x)) * 4;
-    const std::size_t ib = (static_cast<std::size_t>(y) * static_cast<std::size_t>(b.width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t ia =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(a.width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t ib =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(b.width) + static_cast<std::size_t>(x)) * 4;
     for (int c = 0; c < 3; ++c) {
-        if (std::abs(int(a.rgba[ia + static_cast<std::size_t>(c)]) - int(b.rgba[ib + static_cast<std::size_t>(c)])) > 3) return false;
+        if (std::abs(int(a.rgba[ia + static_cast<std::size_t>(c)]) - int(b.rgba[ib + static_cast<std::size_t>(c)])) > 3)
+            return false;
     }
     return true;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: frame_check FRAME BG1 BG2\n");
+    if (argc != 7) {
+        std::fprintf(stderr, "usage: frame_check FRAME PICTURE X Y WIDTH HEIGHT\n");
         return 2;
     }
     const eng::Image frame = eng::Image::loadPng(argv[1]);
-    const eng::Image bg1 = eng::Image::loadPng(argv[2]);
-    const eng::Image bg2 = eng::Image::loadPng(argv[3]);
-    if (frame.empty() || bg1.empty() || bg2.empty() || frame.width != 768 || frame.height != 1024 ||
-        bg1.width != 768 || bg1.height != 1024 || bg2.width != 768 || bg2.height != 1024) {
-        std::fprintf(stderr, "frame_check: missing or mis-sized pictures\n");
+    const eng::Image picture = eng::Image::loadPng(argv[2]);
+    const int x0 = std::atoi(argv[3]), y0 = std::atoi(argv[4]), w = std::atoi(argv[5]), h = std::atoi(argv[6]);
+    if (frame.empty() || picture.empty() || frame.width != 768 || frame.height != 1024 || w <= 0 || h <= 0 || x0 < 0 ||
+        y0 < 0 || x0 + w > frame.width || y0 + h > frame.height || x0 + w > picture.width || y0 + h > picture.height) {
+        std::fprintf(stderr, "frame_check: missing or mis-sized pictures, or a region outside them\n");
         return 1;
     }
-    // View points (y down) clear of the Start button (y 474..614) and the sound toggle (y 914..1014).
-    const int points[][2] = {{40, 40},   {384, 60},  {720, 40},  {60, 300},  {700, 300}, {384, 400},
-                             {100, 700}, {650, 700}, {384, 800}, {600, 950}, {740, 1000}, {30, 980}};
     int matches = 0;
     int total = 0;
-    for (const auto& p : points) {
-        ++total;
-        if (near(frame, bg1, p[0], p[1]) || near(frame, bg2, p[0], p[1])) ++matches;
-    }
-    std::printf("frame_check: %d of %d sampled points show the home background\n", matches, total);
+    for (int y = y0; y < y0 + h; y += 10)
+        for (int x = x0; x < x0 + w; x += 10) {
+            ++total;
+            if (near(frame, picture, x, y)) ++matches;
+        }
+    std::printf("frame_check: %d of %d sampled points show %s\n", matches, total, argv[2]);
     return matches * 10 >= total * 9 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SoundEngine.h"
@@ -93,4 +94,35 @@ TEST_F(Sound, MusicAskedAgainIsKeptAndEveryCallIsRecordedInOrder) {
 
     sound.playBackgroundMusic("Other.mp3", true);  // a different file does switch
     EXPECT_EQ(calls().back().file, "Other.mp3");
+}
+
+TEST_F(Sound, StoppingTheLoopsStopsEveryLoopOnceAndLetsOneShotsPlayOut) {
+    const std::uint32_t click = sound.playEffect("BtnpressSound.mp3");
+    const std::uint32_t scissors = sound.playEffect("Scissor.m4a", true);
+    const std::uint32_t stopped = sound.playEffect("Trimmer.mp3", true);
+    const std::uint32_t orphan = sound.playEffect("Shower.m4a", true);  // a second finger's, its id lost
+    const std::uint32_t snip = sound.playEffect("Scissor.m4a");
+    sound.stopEffect(stopped);
+    sound.recording()->clearCalls();
+
+    sound.stopAllLoopingEffects();
+    ASSERT_EQ(calls().size(), 2u);
+    EXPECT_EQ(calls()[0].call, "stopEffect");
+    EXPECT_EQ(calls()[0].id, scissors);
+    EXPECT_EQ(calls()[1].id, orphan);
+    EXPECT_EQ(sound.recording()->playingEffects(), (std::set<std::uint32_t>{click, snip}));
+
+    // Nothing is left to stop: after this stop, after stopAllEffects and after a backend reset.
+    sound.recording()->clearCalls();
+    sound.stopAllLoopingEffects();
+    EXPECT_TRUE(calls().empty());
+    sound.playEffect("spray.mp3", true);
+    sound.stopAllEffects();
+    sound.recording()->clearCalls();
+    sound.stopAllLoopingEffects();
+    EXPECT_TRUE(calls().empty());
+    sound.playEffect("hair_curly.mp3", true);
+    sound.reset();
+    sound.stopAllLoopingEffects();
+    EXPECT_TRUE(calls().empty());
 }

@@ -173,6 +173,24 @@ TEST_F(DispatchTest, RegistrationChangesDuringADeliveryApplyAfterIt) {
     EXPECT_EQ(journal, (Journal{"a began 1", "b began 1", "a ended 1", "a began 2", "late began 2"}));
 }
 
+TEST_F(DispatchTest, ARegistrationReportsItsKindPriorityAndSwallow) {
+    Scene* s = runScene();
+    Probe* layer = add(s, "layer");
+    Probe* menu = add(s, "menu", true);
+    Probe* swallow = add(s, "swallow", true, true);
+    Probe* off = Probe::create(&journal, "off");
+    s->addChild(off);
+    using R = TouchDispatcher::Registration;
+    const auto same = [](std::optional<R> got, R want) {
+        return got && got->priority == want.priority && got->targeted == want.targeted &&
+               got->swallows == want.swallows;
+    };
+    EXPECT_TRUE(same(TouchDispatcher::shared().registration(layer), R{0, false, false}));
+    EXPECT_TRUE(same(TouchDispatcher::shared().registration(menu), R{0, true, false}));
+    EXPECT_TRUE(same(TouchDispatcher::shared().registration(swallow), R{0, true, true}));
+    EXPECT_FALSE(TouchDispatcher::shared().registration(off));
+}
+
 TEST_F(DispatchTest, UnknownOrBadTouchesAreLoggedAndDropped) {
     std::vector<std::string> lines;
     LogSink old = setLogSink([&](std::string_view l) { lines.emplace_back(l); });

@@ -8,6 +8,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "salon/core/Color_Palette.h"
 
@@ -205,6 +206,29 @@ void eyeSquint(Canvas& c, float x, float y, float r, float side, Rgb ink) {
     stroke(c, {x - side * r, y - r * 0.6f, x + side * r * 0.8f, y, x - side * r, y + r * 0.6f}, r * 0.16f, ink);
 }
 
+// Signed distance to the head's outline: a plain ellipse below the centre line and, above it, a fuller
+// superellipse, so the crown where the strands take root reaches out toward the picture's upper corners.
+constexpr float kCrownPower = 2.5f;
+float headDistance(float x, float y, float cx, float cy, float rx, float ry) {
+    if (y >= cy) return sdf::ellipse(x, y, cx, cy, rx, ry);
+    float u = std::abs(x - cx) / rx, v = (cy - y) / ry;
+    float a = std::pow(u, kCrownPower), b = std::pow(v, kCrownPower);
+    if (a + b < 1e-9f) return -std::min(rx, ry);
+    float f = std::pow(a + b, 1.0f / kCrownPower);
+    float g = std::pow(a + b, 1.0f / kCrownPower - 1.0f);
+    float gx = g * std::pow(u, kCrownPower - 1.0f) / rx, gy = g * std::pow(v, kCrownPower - 1.0f) / ry;
+    return (f - 1.0f) / std::hypot(gx, gy); // first-order distance: exact enough for a one-pixel edge
+}
+// The point of the head's outline at angle t (radians, y downward), shrunk by inset pixels toward the centre.
+std::pair<float, float> headRim(float cx, float cy, float rx, float ry, float t, float inset) {
+    float c = std::cos(t), s = std::sin(t);
+    if (s < 0) { // the crown: the superellipse's point at this angle
+        float e = 2.0f / kCrownPower;
+        c = std::copysign(std::pow(std::abs(c), e), c), s = -std::pow(-s, e);
+    }
+    return {cx + (rx - inset) * c, cy + (ry - inset) * s};
+}
+
 // The animal's head in rectangle (x0, y0, w, h), eyes on row eyeY, with an expression word:
 // normal, blink, happy, sad, blow, weird, wink, sleep; frame 2 varies it.
 void drawHead(Canvas& c, float x0, float y0, float w, float h, const Animal& an, const std::string& expr, int frame,
@@ -248,13 +272,20 @@ void drawHead(Canvas& c, float x0, float y0, float w, float h, const Animal& an,
             poly(c, ear, dark(fur, 0.92f), ow);
         }
     }
-    ellipse(c, cx, cy, rx, ry, fur, ow);
+    c.shape(around(cx, cy, rx, ry), [=](float x, float y) { return headDistance(x, y, cx, cy, rx, ry); }, fur, ow);
     if (n == "sheep") // ears at the sides, inside the head's outline
         for (float s : {-1.0f, 1.0f}) ellipse(c, cx + s * (rx - w * 0.1f), eyeY, w * 0.08f, h * 0.05f, hex(0xD9C7A8), ow);
-    if (n == "sheep") { // woolly rim just inside the head's edge
-        for (int i = 0; i < 22; ++i) {
-            float t = kPi + kPi * static_cast<float>(i) / 21.0f;
-            disc(c, cx + (rx - m * 0.07f) * std::cos(t), cy + (ry - m * 0.07f) * std::sin(t), m * 0.065f, kWhite, ow * 0.6f);
+    if (n == "sheep") { // woolly rim just inside the crown's edge, the tufts evenly spaced along it
+        std::vector<std::pair<float, float>> rim;
+        std::vector<float> along{0.0f};
+        for (int i = 0; i <= 400; ++i) {
+            rim.push_back(headRim(cx, cy, rx, ry, kPi + kPi * static_cast<float>(i) / 400.0f, m * 0.07f));
+            if (i > 0) along.push_back(along.back() + std::hypot(rim[i].first - rim[i - 1].first, rim[i].second - rim[i - 1].second));
+        }
+        for (int i = 0, j = 0; i < 22; ++i) {
+            float target = along.back() * static_cast<float>(i) / 21.0f;
+            while (j < 400 && along[static_cast<std::size_t>(j)] < target) ++j;
+            disc(c, rim[static_cast<std::size_t>(j)].first, rim[static_cast<std::size_t>(j)].second, m * 0.065f, kWhite, ow * 0.6f);
         }
     }
     if (n == "tiger") {

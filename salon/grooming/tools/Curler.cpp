@@ -1,10 +1,18 @@
-// The curler: the strands under the finger play their curl loop and are marked curly.
-// Not built yet: each step does nothing until its behaviour lands.
+// The curler: the strands under the finger play their curl loop and are marked curly; the face turns
+// happy once a touch. The curl loops are rebuilt in the strands' colours at the first move after the pick.
 #include "salon/core/PlayArea.h"
+#include "salon/grooming/tools/Tool_Shared.h"
 #include "salon/grooming/tools/Tool_Steps.h"
 
 namespace tools {
 
-void curlerMoved(PlayArea&) {}
+void curlerMoved(PlayArea& salon) {
+    if (salon.Hair_Animation_Dirty) {
+        salon.Curly_Stright_Blow_Animation();
+        salon.Hair_Animation_Dirty = false;
+    }
+    fireHappyFace(salon);
+    loopStrandsUnderProbe(salon, salon.Curly_Forever, 1);
+}
 
 }  // namespace tools

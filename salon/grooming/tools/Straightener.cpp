@@ -1,10 +1,18 @@
-// The straightener: the strands under the finger play their straight loop and are marked straight.
-// Not built yet: each step does nothing until its behaviour lands.
+// The straightener: the strands under the finger play their straight loop and are marked straight; the
+// face turns happy once a touch. The loops are rebuilt in the strands' colours at the first move after the pick.
 #include "salon/core/PlayArea.h"
+#include "salon/grooming/tools/Tool_Shared.h"
 #include "salon/grooming/tools/Tool_Steps.h"
 
 namespace tools {
 
-void straightenerMoved(PlayArea&) {}
+void straightenerMoved(PlayArea& salon) {
+    if (salon.Hair_Animation_Dirty) {
+        salon.Curly_Stright_Blow_Animation();
+        salon.Hair_Animation_Dirty = false;
+    }
+    fireHappyFace(salon);
+    loopStrandsUnderProbe(salon, salon.Stright_Forever, 0);
+}
 
 }  // namespace tools

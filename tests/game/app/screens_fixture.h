@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,10 @@ public:
         eng::log("sound: playEffect %s", file.c_str());
         m_inner.playEffect(id, file, loop, volume);
     }
-    void stopEffect(std::uint32_t id) override { m_inner.stopEffect(id); }
+    void stopEffect(std::uint32_t id) override {
+        eng::log("sound: stopEffect %u", id);
+        m_inner.stopEffect(id);
+    }
     void stopAllEffects() override {
         eng::log("sound: stopAllEffects");
         m_inner.stopAllEffects();
@@ -51,6 +55,8 @@ public:
         eng::log("sound: setEffectsVolume %.1f", static_cast<double>(v));
         m_inner.setEffectsVolume(v);
     }
+    // Ids of the effects played and not stopped since.
+    [[nodiscard]] const std::set<std::uint32_t>& playingEffects() const { return m_inner.playingEffects(); }
 
 private:
     eng::RecordingAudioBackend m_inner;

@@ -53,10 +53,8 @@ TEST(AnimalProfile, EveryRowHoldsItsAnimalsValues) {
         EXPECT_EQ(p.Head_Crop_Point, r.headCrop);
         EXPECT_STREQ(p.Screen_Name, r.screenName);
         EXPECT_EQ(std::string(p.Screen_Name), std::string(p.Animal_Name) + "PlayArea");
-        // A strand table, where present, has one root per strand.
-        if (!p.Hair_Points.empty()) {
-            EXPECT_EQ(static_cast<int>(p.Hair_Points.size()), p.Hair_Count);
-        }
+        // The strand table has one root per strand.
+        EXPECT_EQ(static_cast<int>(p.Hair_Points.size()), p.Hair_Count);
         // Only the mouse mirrors long strands and drops stubs.
         EXPECT_EQ(p.Hair_Flip_From, r.animal == Animal::Mouse ? std::optional<int>(117) : std::nullopt);
         EXPECT_EQ(p.Stub_Drop_From, r.animal == Animal::Mouse ? std::optional<int>(100) : std::nullopt);

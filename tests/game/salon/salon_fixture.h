@@ -39,6 +39,11 @@ struct OpenSalon {
         h.tap(v.x, v.y);
     }
 
+    // A finger down, moved or lifted at point p of the salon layer (scene points, y up), one frame each.
+    void downAt(eng::Vec2 p) { h.touchDown(p.x, salon->Win_Size.height - p.y); }
+    void moveTo(eng::Vec2 p) { h.touchMove(p.x, salon->Win_Size.height - p.y); }
+    void upAt(eng::Vec2 p) { h.touchUp(p.x, salon->Win_Size.height - p.y); }
+
     void clearSounds() { eng::SoundEngine::shared().recording()->clearCalls(); }
     // Files of the effects played since the last clearSounds, in order.
     [[nodiscard]] std::vector<std::string> effectsPlayed() const {

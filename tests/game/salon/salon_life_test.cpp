@@ -1,4 +1,4 @@
-// The eight salon classes through their life: create, run, touch, replace and destroy (under ASan),
+// The eight salon classes through their life: create, run, draw, touch, replace and destroy (under ASan),
 // strand arrays of the animal's length, start values, kept loops released once, a failed init.
 #include <gtest/gtest.h>
 
@@ -122,7 +122,12 @@ TYPED_TEST(Salon, StartsNewAndLeavesNothingBehind) {
     EXPECT_TRUE(eng::KeypadDispatcher::shared().isRegistered(salon));
     EXPECT_TRUE(this->h.logged(std::string("screen hit \"") + Expect<TypeParam>::name + "PlayArea\" not sent"));
 
-    // Touches reach the salon's empty hooks harmlessly; then it goes with its scene.
+    // It draws: page 1 of the shelf, the animal with its hair; the picture goes under the build tree.
+    this->h.step(5);
+    const std::string shot = std::string("salon_") + Expect<TypeParam>::name + "_page1.png";
+    EXPECT_FALSE(this->h.saveScreenshot(shot).empty()) << shot;
+
+    // Touches reach the salon harmlessly; then it goes with its scene.
     this->h.tap(300, 300);
     this->h.touchDown(300, 300);
     this->h.touchMove(320, 300);

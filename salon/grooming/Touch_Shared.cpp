@@ -1,4 +1,4 @@
-#include "salon/grooming/Touch_Point.h"
+#include "salon/grooming/Touch_Shared.h"
 
 #include <cassert>
 #include <optional>

@@ -1,5 +1,5 @@
-// What the salon's touch handlers share: the event's one point and the two lines of the touch bands.
-// Internal to salon/grooming.
+// What the salon's touch handlers share: the event's one point, the lines of the touch bands and the
+// chain of hair tools. Internal to salon/grooming.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -21,6 +21,13 @@ namespace grooming {
 [[nodiscard]] inline float showerFloor(const PlayArea& salon) {
     return salon.Scale_Y * 450.0f;
 }
+
+// A tool's step in one touch phase (tools/Tool_Steps.h).
+using Tool_Step = void (*)(PlayArea&);
+
+// The hair tool a move drives: the step of the first mode equal to 1 in the order comb, dryer, scissors,
+// trimmer, hair oil, curler, straightener, colour (any other value is off); null when none is 1.
+[[nodiscard]] Tool_Step movedHairTool(const PlayArea& salon);
 
 // Drops every texture that nothing holds; every touch began, moved and end does this first.
 void dropUnusedTextures();

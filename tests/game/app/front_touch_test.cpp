@@ -1,0 +1,88 @@
+// Touches that are no plain lift on the front-end screens: a cancelled touch does nothing on the splash,
+// home and the selection, and two lifts over play in one frame open one screen, not two.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/SplashActivity.h"
+#include "tests/game/app/screens_fixture.h"
+
+namespace {
+
+using Trace = std::vector<std::string>;
+
+class FrontTouch : public ScreensTest {
+protected:
+    // How many times line occurs in the trace.
+    [[nodiscard]] long count(const std::string& line) const {
+        const Trace t = trace();
+        return std::count(t.begin(), t.end(), line);
+    }
+    // Two fingers down on p, then both lifted in one frame.
+    void twoLiftsInOneFrame(ViewPoint p) {
+        game.queueTouches(eng::TouchPhase::Began, {{0, p.x, p.y}, {1, p.x, p.y}});
+        game.step();
+        game.queueTouches(eng::TouchPhase::Ended, {{0, p.x, p.y}});
+        game.queueTouches(eng::TouchPhase::Ended, {{1, p.x, p.y}});
+        game.step(2);
+    }
+    // Down and up twice at p, all four events in one frame.
+    void twoTapsInOneFrame(ViewPoint p) {
+        for (int id : {0, 1}) {
+            game.queueTouches(eng::TouchPhase::Began, {{id, p.x, p.y}});
+            game.queueTouches(eng::TouchPhase::Ended, {{id, p.x, p.y}});
+        }
+        game.step(2);
+    }
+};
+
+TEST_F(FrontTouch, ACancelledTouchDoesNothingOnTheFrontScreens) {
+    // The splash's play picture: a cancel is no lift, so home does not open.
+    game.boot(static_cast<int>(kWinW), static_cast<int>(kWinH));
+    game.touchDown(kPlay.x, kPlay.y);
+    game.clearLog();
+    game.touchCancel(kPlay.x, kPlay.y);
+    game.step(2);
+    EXPECT_NE(game.screen<SplashActivity>(), nullptr);
+    EXPECT_TRUE(game.logLines().empty());
+
+    // Home's start button and the selection's animal: neither the button nor the screen acts.
+    struct Case {
+        const char* screen;
+        ViewPoint on;
+    };
+    for (const Case c : {Case{"home", kStart}, Case{"selection", kAnimal}}) {
+        SCOPED_TRACE(c.screen);
+        if (std::string(c.screen) == "home") {
+            tap(kPlay);
+        } else {
+            tap(kStart);
+        }
+        game.step();
+        eng::Layer* before = game.screen<eng::Layer>();
+        game.touchDown(c.on.x, c.on.y);
+        game.clearLog();
+        game.touchCancel(c.on.x, c.on.y);
+        game.step(2);
+        EXPECT_EQ(game.screen<eng::Layer>(), before);
+        EXPECT_TRUE(game.logLines().empty()) << "no touch-end line, no click, no hit";
+    }
+}
+
+TEST_F(FrontTouch, TwoLiftsOverPlayInOneFrameOpenOneScreen) {
+    game.boot(static_cast<int>(kWinW), static_cast<int>(kWinH));
+    twoLiftsInOneFrame(kPlay);
+    ASSERT_NE(game.screen<HelloWorld>(), nullptr);
+    EXPECT_EQ(count("hit: HelloWorld"), 1);
+
+    clearTrace();
+    twoTapsInOneFrame(kStart);
+    ASSERT_NE(game.screen<Level_Screen>(), nullptr);
+    EXPECT_EQ(count("hit: LevelScreen"), 1);
+    EXPECT_EQ(count("host: showInterstitialAd"), 1);
+    EXPECT_EQ(count("sound: playEffect BtnpressSound.mp3"), 1);
+}
+
+}  // namespace
