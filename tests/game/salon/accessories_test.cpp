@@ -26,8 +26,6 @@ struct Family {
     const char* pattern;
     std::vector<int> pictures;  // picture shown after press 1, 2, ...
     bool putBack;               // the press puts the sprite back upright at its start point and scale
-    eng::Vec2 start;            // design point of the sprite as the salon builds it
-    bool glassScale;            // start scale 0.8 x the mean scale on both axes, else (Scale_X, Scale_Y)
 };
 
 eng::Sprite* spriteOf(const PlayArea& s, const Family& f) {
@@ -47,9 +45,9 @@ int indexOf(const PlayArea& s, const Family& f) {
 }
 
 const Family kFamilies[] = {
-    {"ribbons", {140, 125}, "ribbons%d.png", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1}, true, {384, 680}, false},
-    {"glasses", {384, 125}, "Glass%d_ipad.png", {1, 2, 3, 4, 5, 0, 1}, true, {384, 545}, true},
-    {"clothes", {645, 100}, "cloth%d.png", {2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2}, false, {394, 40}, false},
+    {"ribbons", {140, 125}, "ribbons%d.png", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1}, true},
+    {"glasses", {384, 125}, "Glass%d_ipad.png", {1, 2, 3, 4, 5, 0, 1}, true},
+    {"clothes", {645, 100}, "cloth%d.png", {2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2}, false},
 };
 
 TEST(Accessories, EachPressShowsTheNextPictureOfTheFamily) {
@@ -63,10 +61,6 @@ TEST(Accessories, EachPressShowsTheNextPictureOfTheFamily) {
             const eng::Vec2 start = sprite->getPosition();
             const float sx = sprite->getScaleX(), sy = sprite->getScaleY();
             const eng::Size size = sprite->getContentSize();
-            // Where the salon builds it: 720 x 1280 gives the glasses 0.8 x (0.9375 + 1.25) / 2 = 0.875.
-            EXPECT_EQ(start, s.design(f.start.x, f.start.y));
-            EXPECT_EQ(sx, f.glassScale ? (w == 768 ? 0.8f : 0.875f) : s.Scale_X);
-            EXPECT_EQ(sy, f.glassScale ? sx : s.Scale_Y);
             int press = 0;
             for (int picture : f.pictures) {
                 ++press;

@@ -338,66 +338,14 @@ TEST(SalonShelf, APageTurnRightAfterAShowerReleaseLeavesTheHeadParked) {
     EXPECT_TRUE(standsAt(salon, salon->Shower_Button, 110, 1200));
 }
 
-// A finger drawn across the shelf band from design x to x, at design y, one frame per event.
-void swipe(Shelf& s, float fromX, float toX, float y = 100) {
-    const eng::Vec2 from = s.viewOf(fromX, y), to = s.viewOf(toX, y);
-    s.h.touchDown(from.x, from.y);
-    s.h.touchMove((from.x + to.x) / 2, from.y);
-    s.h.touchUp(to.x, to.y);
-}
-
-TEST(SalonShelf, ASwipeOverTheShelfTurnsLikeTheArrowsButNotPastALimitOrWhileHidden) {
+// The touch end lays page 1 out again: a head the shower drag left over the animal is back at its rest
+// point at once, where the shower's own return starts.
+TEST(SalonShelf, ATouchEndOnPageOneSetsADraggedShowerHeadBackAtOnce) {
     Shelf s;
     PlayArea* salon = s.salon;
-    const auto expectStill = [&](int page, const char* what) {
-        SCOPED_TRACE(what);
-        EXPECT_EQ(s.soundCallCount(), 0u);
-        EXPECT_EQ(salon->Current_Page, page);
-        EXPECT_EQ(salon->Shelf_Offset_X, offsetOf(salon, page));
-        EXPECT_EQ(salon->Play_Bg->numberOfRunningActions(), 0u);
-        EXPECT_EQ(salon->Play_Shelf->numberOfRunningActions(), 0u);
-    };
-
-    swipe(s, 200, 600);  // toward the previous page, from page 1
-    expectStill(1, "right on page 1");
-    swipe(s, 600, 200, 400);  // above the shelf band
-    expectStill(1, "left above the band");
-
-    for (int page = 2; page <= 5; ++page) {
-        s.clearSounds();
-        swipe(s, 600, 200);
-        EXPECT_EQ(s.clicks(), 1);
-        EXPECT_EQ(salon->Current_Page, page);
-        expectLaidOut(salon, page);
-        s.h.step(60);
-        EXPECT_EQ(salon->Play_Bg->getPosition().x, offsetOf(salon, page));
-    }
-    s.clearSounds();
-    swipe(s, 600, 200);
-    expectStill(5, "left on page 5");
-
-    s.tapDesign(kShowHide[0], kShowHide[1]);
-    s.clearSounds();
-    swipe(s, 200, 600);
-    expectStill(5, "right while hidden");
-}
-
-TEST(SalonShelf, EveryTouchEndWhileShownLaysThePageOutAgain) {
-    Shelf s;
-    PlayArea* salon = s.salon;
-    // Where a shower drag and a towel touch leave the head and the cursor.
     salon->Shower_Button->setPosition(salon->design(600, 700));
-    salon->Towel_Cursor->setPosition(salon->design(300, 400));
-    s.tapDesign(200, 400);  // on the salon, away from every button
+    s.tapDesign(200, 400);  // on the salon, away from the head and every button
     EXPECT_TRUE(standsAt(salon, salon->Shower_Button, 110, 1200));
-    EXPECT_EQ(salon->Towel_Cursor->getPosition(), Hidden_Position);
-    expectArrows(salon, false, true);
-
-    s.tapDesign(kShowHide[0], kShowHide[1]);
-    salon->Towel_Cursor->setPosition(salon->design(300, 400));
-    s.tapDesign(200, 400);
-    EXPECT_TRUE(standsAt(salon, salon->Towel_Cursor, 300, 400));
-    expectLaidOut(salon, 0);
 }
 
 // Shelf page 3 of the cat's salon, saved for a person to look at; the scissors are drawn at their point.

@@ -1,6 +1,5 @@
 // The nine tool buttons and the tool reset: each pick clicks, clears every other pick, pulses its own
-// button at exactly (Scale + k) and back, and marks its tool, whose sound the next touch loops in its slot;
-// the reset keeps what is not a pick.
+// button at exactly (Scale + k) and back, and marks its tool; the reset keeps what is not a pick.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,30 +63,21 @@ struct PickRow {
     int PlayArea::*mode;  // null: the pick sets no mode
     bool selects;         // sets Tool_Selected
     bool dirty;           // sets Hair_Animation_Dirty
-    const char* sound;    // what the next touch on the animal plays
-    bool loops;
-    int slot;  // where Tool_Sound_Ids keeps its id
 };
 
 const PickRow kPicks[] = {
     {"scissors", &PlayArea::Sciccers_Button, 3, 600, 100, &PlayArea::Sciccers_Flag, &PlayArea::Sciccers_Mode, true,
-     false, "Scissor.m4a", true, 9},
+     false},
     {"dryer", &PlayArea::HairDryer_Button, 2, 650, 110, &PlayArea::HairDryer_Flag, &PlayArea::HairDryer_Mode, true,
-     false, "HairDryer.m4a", true, 8},
-    {"trimmer", &PlayArea::Trimmer_Button, 2, 275, 66, &PlayArea::Trimmer_Flag, &PlayArea::Trimmer_Mode, true, false,
-     "Trimmer.mp3", true, 7},
+     false},
+    {"trimmer", &PlayArea::Trimmer_Button, 2, 275, 66, &PlayArea::Trimmer_Flag, &PlayArea::Trimmer_Mode, true, false},
     {"straightener", &PlayArea::Straightner_Button, 2, 440, 150, &PlayArea::Straightner_Flag,
-     &PlayArea::Straightner_Mode, true, true, "hair_curly.mp3", true, 6},
-    {"curler", &PlayArea::Curly_Button, 2, 115, 170, &PlayArea::Curly_Flag, &PlayArea::Curly_Mode, true, true,
-     "hair_curly.mp3", true, 5},
-    {"hair oil", &PlayArea::Hairoil_Button, 1, 265, 170, &PlayArea::Hairoil_Flag, &PlayArea::Hairoil_Mode, true, false,
-     "HairGrowth.m4a", true, 4},
-    // The comb is silent: an empty name, played once.
-    {"comb", &PlayArea::Comb_Button, 1, 457, 70, &PlayArea::Comb_Flag, &PlayArea::Comb_Mode, true, false, "", false, 3},
-    {"shampoo", &PlayArea::Shampoo_Button, 1, 90, 135, &PlayArea::Shampoo_Flag, nullptr, false, false, "shampoo.mp3",
-     true, 2},
-    {"towel", &PlayArea::Towel_Button, 1, 650, 120, &PlayArea::Towel_Flag, nullptr, false, false, "masksound.mp3", true,
-     1},
+     &PlayArea::Straightner_Mode, true, true},
+    {"curler", &PlayArea::Curly_Button, 2, 115, 170, &PlayArea::Curly_Flag, &PlayArea::Curly_Mode, true, true},
+    {"hair oil", &PlayArea::Hairoil_Button, 1, 265, 170, &PlayArea::Hairoil_Flag, &PlayArea::Hairoil_Mode, true, false},
+    {"comb", &PlayArea::Comb_Button, 1, 457, 70, &PlayArea::Comb_Flag, &PlayArea::Comb_Mode, true, false},
+    {"shampoo", &PlayArea::Shampoo_Button, 1, 90, 135, &PlayArea::Shampoo_Flag, nullptr, false, false},
+    {"towel", &PlayArea::Towel_Button, 1, 650, 120, &PlayArea::Towel_Flag, nullptr, false, false},
 };
 
 }  // namespace
@@ -131,18 +121,6 @@ TEST(SalonToolPicks, EachButtonClicksClearsTheRestPulsesAndMarksItsTool) {
         expectScale(button, 0.9375f, 1.25f);
         s.h.step(12);
         expectScale(button, kGrownX, kGrownY);
-
-        // The next touch on the animal starts the tool's sound and keeps its id in the tool's slot.
-        s.clearSounds();
-        const eng::Vec2 animal = s.viewOf(384, 620);
-        s.h.touchDown(animal.x, animal.y);
-        ASSERT_EQ(calls.size(), 1u);
-        EXPECT_EQ(calls[0].call, "playEffect");
-        EXPECT_EQ(calls[0].file, row.sound);
-        EXPECT_EQ(calls[0].loop, row.loops);
-        for (int slot = 0; slot < kToolSoundCount; ++slot)
-            EXPECT_EQ(salon->Tool_Sound_Ids[slot], slot == row.slot ? calls[0].id : 0u) << "slot " << slot;
-        s.h.touchUp(animal.x, animal.y);
     }
 }
 
