@@ -195,13 +195,18 @@ TEST(SalonEditControls, DeleteTakesOffTheTargetAndResetEveryAccessory) {
     t.tap(kShirtButton);
     EXPECT_EQ(picture(s.Ribbon_Sprite), "ribbons1.png");
     EXPECT_EQ(picture(s.Cloth_Sprite), "cloth2.png");
+    t.tap(kRibbons);  // worn ribbons come off at a reset too
+    t.tap(kReset);
+    EXPECT_EQ(s.Ribbon_Index, 0);
+    EXPECT_EQ(picture(s.Ribbon_Sprite), "ribbons0.png");
+    EXPECT_EQ(picture(s.Cloth_Sprite), "cloth1.png");
 }
 
 TEST(SalonEditControls, TheHitBoxFollowsTurnAndSize) {
     EditSalon<> t;
     PlayArea& s = *t.salon;
     t.tap(kCapButton);
-    // Below the ribbons' upright box (180 x 120 about (384, 680)), inside it once turned a quarter.
+    // Above the ribbons' upright box (180 x 120 about (384, 680)), inside it once turned a quarter.
     const eng::Vec2 belowRibbons{384, 765};
     t.tap(kRibbons);
     t.tap(belowRibbons);
