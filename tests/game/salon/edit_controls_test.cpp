@@ -122,7 +122,7 @@ struct Zoom_Run {
 const Zoom_Run kZoomRuns[] = {
     {768, 1024, false, true, 51, 1.51, 1.51},   {768, 1024, false, false, 51, 0.49, 0.49},
     {768, 1024, true, true, 71, 1.51, 1.51},    {768, 1024, true, false, 31, 0.49, 0.49},
-    {720, 1280, false, true, 36, 1.217, 1.503},
+    {720, 1280, false, true, 36, 1.217, 1.503}, {720, 1280, false, false, 36, 0.497, 0.783},
 };
 
 TEST(SalonEditControls, ZoomStepsUntilTheLimitAndNoFurther) {
@@ -200,6 +200,15 @@ TEST(SalonEditControls, DeleteTakesOffTheTargetAndResetEveryAccessory) {
     EXPECT_EQ(s.Ribbon_Index, 0);
     EXPECT_EQ(picture(s.Ribbon_Sprite), "ribbons0.png");
     EXPECT_EQ(picture(s.Cloth_Sprite), "cloth1.png");
+
+    t.tap(kCapButton);
+    t.tap(kGlassButton);
+    t.tap(kGlasses);  // the glasses as the target: delete takes them off, the ribbons stay
+    t.tap(kDelete);
+    EXPECT_EQ(s.Glass_Index, 0);
+    EXPECT_EQ(picture(s.Glass_Sprite), "Glass0_ipad.png");
+    EXPECT_EQ(s.Ribbon_Index, 1);
+    EXPECT_EQ(picture(s.Ribbon_Sprite), "ribbons1.png");
 }
 
 TEST(SalonEditControls, TheHitBoxFollowsTurnAndSize) {
