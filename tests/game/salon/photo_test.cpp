@@ -180,6 +180,17 @@ TEST(SalonPhoto, ThereIsAPictureOfTheWindowForEverySize) {
         ASSERT_NE(t.salon->Photo_Sprite, nullptr);
         EXPECT_EQ(t.salon->Photo_Sprite->getTexture()->width(), static_cast<int>(c.pw));
         EXPECT_FALSE(t.harness.logged("RenderTexture"));
+        // The flight's points are on the design grid; its scales are of the picture, not of the grid.
+        const eng::Sprite& photo = *t.salon->Photo_Sprite;
+        const eng::Vec2 from = t.salon->design(125, 140), to = t.salon->design(384, 512);
+        EXPECT_EQ(photo.getPosition(), from);
+        EXPECT_EQ(photo.getScaleX(), 0.13f);
+        EXPECT_EQ(photo.getScaleY(), 0.13f);
+        t.harness.step(130);
+        EXPECT_NEAR(photo.getPosition().x, to.x, 1e-2);
+        EXPECT_NEAR(photo.getPosition().y, to.y, 1e-2);
+        EXPECT_FLOAT_EQ(photo.getScaleX(), 0.5f);
+        EXPECT_FLOAT_EQ(photo.getScaleY(), 0.5f);
     }
 }
 
