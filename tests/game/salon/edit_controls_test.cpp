@@ -152,6 +152,11 @@ TEST(SalonEditControls, ZoomStepsUntilTheLimitAndNoFurther) {
         const float stopped = target->getScaleX();
         t.hold(run.zoomIn ? kZoomIn : kZoomOut, 20);  // a touch that starts past the limit changes nothing
         EXPECT_EQ(target->getScaleX(), stopped);
+
+        const float before = target->getScaleY();  // the other way: its steps end with the touch
+        t.hold(run.zoomIn ? kZoomOut : kZoomIn, 5);
+        t.harness.step(10);
+        EXPECT_NEAR((target->getScaleY() - before) / m, run.zoomIn ? -0.05 : 0.05, 1e-4);
     }
 }
 
