@@ -343,7 +343,11 @@ TEST(SalonPhoto, TheFlashAndTheFlightAtSampledFrames) {
 TEST(SalonPhoto, TheCameraWaitsForTheNextTouchBegan) {
     PhotoSalon<> t;
     PlayArea& s = *t.salon;
+    t.tap(415, 100);  // the effects button pulses until the photo's tool reset
+    ASSERT_GT(s.Cliparts_Button->numberOfRunningActions(), 0u);
+    t.sounds().clearCalls();
     t.tap(kCamera);  // one lift over both camera pictures takes one photo
+    EXPECT_EQ(s.Cliparts_Button->numberOfRunningActions(), 0u);
     EXPECT_EQ(t.plays("BtnpressSound.mp3"), 1);
     EXPECT_EQ(t.photosShown(), 1);
     EXPECT_TRUE(s.Camera_Disabled);
