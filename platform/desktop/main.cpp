@@ -52,19 +52,23 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The mouse is the finger: a press that also focuses the window is a touch like any other, never dropped.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "furnelle: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
     chooseSize(options);
     SDL_Window* window = SDL_CreateWindow("Furnelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                          options.height, SDL_WINDOW_SHOWN);
+                                          options.height, SDL_WINDOW_HIDDEN);
     std::unique_ptr<WindowFrame> frame = window ? WindowFrame::open(window, options.width, options.height) : nullptr;
     if (!frame) {
         std::fprintf(stderr, "furnelle: cannot open a window: %s\n", SDL_GetError());
         SDL_Quit();
         return 1;
     }
+    // Shown only now: a renderer may replace the window it is made for, and only the final one is ever mapped.
+    SDL_ShowWindow(window);
 
     eng::SoundEngine::shared().setBackend(std::make_unique<SdlAudioBackend>());
     eng::setMessageBoxBackend(std::make_shared<SdlMessageBoxBackend>());
