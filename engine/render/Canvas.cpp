@@ -8,13 +8,7 @@
 namespace eng {
 
 void Canvas::clear(Color4B c) {
-    const std::uint8_t p[4] = {mul255(c.r, c.a), mul255(c.g, c.a), mul255(c.b, c.a), c.a};
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
-        rgba[i] = p[0];
-        rgba[i + 1] = p[1];
-        rgba[i + 2] = p[2];
-        rgba[i + 3] = p[3];
-    }
+    clear(c, bounds());
 }
 
 void Canvas::clear(Color4B c, const PixelRect& r) {
@@ -24,11 +18,16 @@ void Canvas::clear(Color4B c, const PixelRect& r) {
     const std::uint8_t p[4] = {mul255(c.r, c.a), mul255(c.g, c.a), mul255(c.b, c.a), c.a};
     std::uint32_t value;
     std::memcpy(&value, p, 4);
-    for (int y = y0; y < y1; ++y) {
+    // Whole rows at once when the rectangle spans them; four bytes a pixel either way, which the
+    // compiler turns into wide stores.
+    const bool wholeRows = x0 == 0 && x1 == width;
+    const std::size_t rowPixels = static_cast<std::size_t>(x1 - x0);
+    for (int y = y0; y < y1; y += wholeRows ? y1 - y0 : 1) {
+        const std::size_t count = wholeRows ? rowPixels * static_cast<std::size_t>(y1 - y0) : rowPixels;
         std::uint8_t* row =
             rgba.data() +
             (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x0)) * 4u;
-        for (int x = x0; x < x1; ++x, row += 4) std::memcpy(row, &value, 4);
+        for (std::size_t i = 0; i < count; ++i) std::memcpy(row + i * 4u, &value, 4);
     }
 }
 

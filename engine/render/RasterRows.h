@@ -98,37 +98,33 @@ private:
 // Narrows a row's pixels to those whose bilinear taps may read a texel that is not clear; the others
 // would draw nothing. The taps of a sample at u are the columns floor(u - .5) and the next (likewise
 // rows), so a texel range [lo, hi] reaches samples with u in [lo - .5, hi + 1.5); a margin of 1/16
-// texel covers the rounding of these estimates. Along a row u and v change by fixed steps, and the
-// texel lines the row crosses least often bound it: rows when it runs mostly along u, else columns.
+// texel covers the rounding of these estimates. Along a row u and v change by fixed steps; a row that
+// runs mostly along u crosses few texel rows, whose non-clear columns bound it. Other rows are kept.
 class TexelNarrower {
 public:
-    explicit TexelNarrower(const QuadSetup& q)
-        : m_q(q), m_du(q.ia * q.uScale), m_dv(q.ib * q.vScale), m_alongU(std::fabs(m_du) >= std::fabs(m_dv)) {
-        const double step = m_alongU ? m_du : m_dv;
-        // A step this small moves the coordinate by less than the margin across any row.
-        m_invStep = std::fabs(step) > 1e-9 ? 1.0 / step : 0.0;
+    explicit TexelNarrower(const QuadSetup& q) : m_q(q), m_du(q.ia * q.uScale), m_dv(q.ib * q.vScale) {
+        // A step this small moves u by less than the margin across any row.
+        m_invStep = std::fabs(m_du) > 1e-9 ? 1.0 / m_du : 0.0;
+        m_useful = q.bounds && std::fabs(m_du) >= std::fabs(m_dv);
     }
 
     // Narrows pixels [a, b] of the row that starts at r; false when none of them can draw. Rows of a
     // few pixels are left as they are: the estimate would cost more than it saves.
     bool narrow(RowStart r, int& a, int& b) const {
         const QuadSetup& q = m_q;
-        if (!q.bounds || b - a < kShortest) return true;
+        if (!m_useful || b - a < kShortest) return true;
         constexpr double kMargin = 1.0 / 16.0;
         const double pa = static_cast<double>(a) + 0.5, n = static_cast<double>(b - a);
-        const double ua = q.uOff + (r.x + q.ia * pa) * q.uScale, ub = ua + m_du * n;
+        const double ua = q.uOff + (r.x + q.ia * pa) * q.uScale;
         const double va = q.vOff + (r.y + q.ib * pa) * q.vScale, vb = va + m_dv * n;
-        // The lines crossed (and the one after each, for the second tap), then the along-coordinate's range.
-        const double across0 = m_alongU ? va : ua, across1 = m_alongU ? vb : ub;
-        const int first = texelIndex(std::min(across0, across1) - 0.5 - kMargin);
-        const int last = texelIndex(std::max(across0, across1) - 0.5 + kMargin) + 1;
+        // The texel rows crossed (and the one after each, for the second tap), then u's range there.
         int lo = 0, hi = 0;
-        if (!(m_alongU ? q.bounds->columnsInRows(first, last, lo, hi) : q.bounds->rowsInColumns(first, last, lo, hi)))
+        if (!q.bounds->columnsInRows(texelIndex(std::min(va, vb) - 0.5 - kMargin),
+                                     texelIndex(std::max(va, vb) - 0.5 + kMargin) + 1, lo, hi))
             return false;
-        const double f = m_alongU ? ua : va;
-        const double fLo = lo - 0.5 - kMargin, fHi = hi + 1.5 + kMargin;
-        if (m_invStep == 0.0) return f >= fLo && f <= fHi;
-        double t1 = (fLo - f) * m_invStep, t2 = (fHi - f) * m_invStep;  // pixels past a where f meets the ends
+        const double uLo = lo - 0.5 - kMargin, uHi = hi + 1.5 + kMargin;
+        if (m_invStep == 0.0) return ua >= uLo && ua <= uHi;
+        double t1 = (uLo - ua) * m_invStep, t2 = (uHi - ua) * m_invStep;  // pixels past a where u meets the ends
         if (m_invStep < 0.0) std::swap(t1, t2);
         if (!(t2 >= -1.0 && t1 <= n + 1.0)) return false;
         // Truncation floors these positive values; the run may come out a pixel wide at each end.
@@ -145,8 +141,8 @@ private:
 
     const QuadSetup& m_q;
     double m_du, m_dv;  // change of u and v from one pixel to the next
-    bool m_alongU;      // the row runs at least as much along u as along v
-    double m_invStep;   // 1 over the along-coordinate's step, 0 when it barely changes
+    double m_invStep;   // 1 over u's step, 0 when it barely changes
+    bool m_useful;      // the texture's bounds are known and rows run mostly along u
 };
 
 // The texels of one pixel-aligned row, drawn as they are.

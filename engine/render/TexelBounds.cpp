@@ -14,32 +14,26 @@ constexpr std::int16_t kNone = 0x7FFF;  // lo of an empty span; its hi is -1
 TexelBounds::TexelBounds(const std::uint8_t* rgba, int width, int height) {
     if (!rgba || width <= 0 || height <= 0) return;
     m_rows.assign(static_cast<std::size_t>(height), Span{kNone, -1});
-    m_columns.assign(static_cast<std::size_t>(width), Span{kNone, -1});
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* p = rgba + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4u;
-        Span& row = m_rows[static_cast<std::size_t>(y)];
-        for (int x = 0; x < width; ++x, p += 4) {
-            std::uint32_t texel;
-            std::memcpy(&texel, p, 4);
-            if (texel == 0) continue;
-            const auto xs = static_cast<std::int16_t>(x), ys = static_cast<std::int16_t>(y);
-            if (row.lo == kNone) row.lo = xs;
-            row.hi = xs;
-            Span& column = m_columns[static_cast<std::size_t>(x)];
-            if (column.lo == kNone) column.lo = ys;
-            column.hi = ys;
-        }
-    }
-    const auto summarise = [](const std::vector<Span>& lines, std::vector<Span>& blocks) {
-        blocks.assign((lines.size() + kBlock - 1) / kBlock, Span{kNone, -1});
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            Span& b = blocks[i / kBlock];
-            b.lo = std::min(b.lo, lines[i].lo);
-            b.hi = std::max(b.hi, lines[i].hi);
-        }
+    const auto clear = [](const std::uint8_t* p) {
+        std::uint32_t texel;
+        std::memcpy(&texel, p, 4);
+        return texel == 0;
     };
-    summarise(m_rows, m_rowBlocks);
-    summarise(m_columns, m_columnBlocks);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = rgba + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4u;
+        int lo = 0;
+        while (lo < width && clear(row + static_cast<std::size_t>(lo) * 4u)) ++lo;
+        if (lo == width) continue;
+        int hi = width - 1;
+        while (clear(row + static_cast<std::size_t>(hi) * 4u)) --hi;
+        m_rows[static_cast<std::size_t>(y)] = {static_cast<std::int16_t>(lo), static_cast<std::int16_t>(hi)};
+    }
+    m_rowBlocks.assign((m_rows.size() + kBlock - 1) / kBlock, Span{kNone, -1});
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        Span& b = m_rowBlocks[i / kBlock];
+        b.lo = std::min(b.lo, m_rows[i].lo);
+        b.hi = std::max(b.hi, m_rows[i].hi);
+    }
 }
 
 bool TexelBounds::query(const std::vector<Span>& lines, const std::vector<Span>& blocks, int a, int b, int& lo,

@@ -1,5 +1,5 @@
-// Where a texture's non-clear texels lie, row by row and column by column, so the rasterizer can pass
-// over stretches of a quad whose samples would read clear (all-zero) texels only and so change nothing.
+// Where a texture's non-clear texels lie, row by row, so the rasterizer can pass over stretches of a quad
+// whose samples would read clear (all-zero) texels only and so change nothing.
 #pragma once
 
 #include <cstdint>
@@ -26,22 +26,18 @@ public:
         hi = s.hi;
         return lo <= hi;
     }
-    // The least and greatest row holding a non-clear texel in columns [c0, c1], likewise.
-    [[nodiscard]] bool rowsInColumns(int c0, int c1, int& lo, int& hi) const {
-        return query(m_columns, m_columnBlocks, c0, c1, lo, hi);
-    }
 
 private:
     // An interval of texel indices; empty when lo > hi.
     struct Span {
         std::int16_t lo, hi;
     };
-    static constexpr int kBlock = 16;  // lines per summary entry
+    static constexpr int kBlock = 16;  // rows per summary entry
 
     static bool query(const std::vector<Span>& lines, const std::vector<Span>& blocks, int a, int b, int& lo, int& hi);
 
-    std::vector<Span> m_rows, m_columns;            // per texel row: its columns; per column: its rows
-    std::vector<Span> m_rowBlocks, m_columnBlocks;  // the union over each run of kBlock lines
+    std::vector<Span> m_rows;       // per texel row: the columns of its non-clear texels
+    std::vector<Span> m_rowBlocks;  // the union over each run of kBlock rows
 };
 
 }  // namespace eng

@@ -201,8 +201,8 @@ TEST_P(FastRasterTest, AClippedDrawMatchesTheWholeDrawInsideAndLeavesTheRest) {
     }
 }
 
-// The non-clear columns of a span of rows (and rows of a span of columns), across the summary blocks.
-TEST(TexelBoundsTest, SpansOfRowsAndColumnsFindTheirNonClearTexels) {
+// The non-clear columns of a span of rows, across the summary blocks, and of one row.
+TEST(TexelBoundsTest, SpansOfRowsFindTheirNonClearColumns) {
     constexpr int kW = 5, kH = 40;
     std::vector<std::uint8_t> texels(kW * kH * 4, 0);
     const auto set = [&](int x, int y, int channel) {
@@ -228,9 +228,6 @@ TEST(TexelBoundsTest, SpansOfRowsAndColumnsFindTheirNonClearTexels) {
         }
     }
     int lo = -1, hi = -1;
-    ASSERT_TRUE(b.rowsInColumns(1, 3, lo, hi));
-    EXPECT_EQ(std::pair(lo, hi), std::pair(2, 17));
-    EXPECT_FALSE(b.rowsInColumns(2, 2, lo, hi));
     ASSERT_TRUE(b.columnsInRow(17, lo, hi));
     EXPECT_EQ(std::pair(lo, hi), std::pair(1, 4));
     EXPECT_FALSE(b.columnsInRow(16, lo, hi));
