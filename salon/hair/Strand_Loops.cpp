@@ -1,7 +1,10 @@
 // The per-strand blow, straighten and curl frame loops, prepared for every strand in its own colour for
 // the touch handlers to run; the salon keeps one set of each kind and replaces it at the next preparation.
+#include "salon/hair/Strand_Loops.h"
+
 #include <cstdio>
 
+#include "engine/render/TextureCache.h"
 #include "salon/core/PlayArea.h"
 
 namespace {
@@ -16,6 +19,11 @@ struct Loop_Kind {
 constexpr Loop_Kind kBlowLoop{"hair_blow_animation%d_%d.png", 4};
 constexpr Loop_Kind kStraightLoop{"hair_stright%d_%d.png", 3};
 constexpr Loop_Kind kCurlyLoop{"hair_curly%d_%d.png", 3};
+
+// The picture of frame (from 1) of kind's loop in colour.
+void framePicture(const Loop_Kind& kind, int colour, int frame, char (&picture)[48]) {
+    std::snprintf(picture, sizeof picture, kind.pattern, colour, frame);
+}
 
 // Replaces each strand's loop of one kind: the references held so far are dropped first, then a new
 // frame animation in the strand's colour (no frames outside 0..59), its one-pass action (kept) and its
@@ -32,7 +40,7 @@ void prepareLoops(const Loop_Kind& kind, Strand_Array<int> colours, Strand_Array
         if (colour >= 0 && colour < kColorCount) {
             for (int frame = 1; frame <= kind.frames; ++frame) {
                 char picture[48];
-                std::snprintf(picture, sizeof picture, kind.pattern, colour, frame);
+                framePicture(kind, colour, frame, picture);
                 animation->addSpriteFrameWithFileName(picture);
             }
         }
@@ -43,6 +51,16 @@ void prepareLoops(const Loop_Kind& kind, Strand_Array<int> colours, Strand_Array
 }
 
 }  // namespace
+
+void readAheadLoopPictures(int colour) {
+    if (colour < 0 || colour >= kColorCount) return;
+    for (const Loop_Kind* kind : {&kBlowLoop, &kStraightLoop, &kCurlyLoop})
+        for (int frame = 1; frame <= kind->frames; ++frame) {
+            char picture[48];
+            framePicture(*kind, colour, frame, picture);
+            eng::TextureCache::shared().load(picture);
+        }
+}
 
 void PlayArea::Curly_Stright_Blow_Animation() {
     if (HairDryer_Mode == 1) {
