@@ -2,6 +2,10 @@
 
 #include <atomic>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -54,6 +58,13 @@ std::uint64_t nextSerial() {
 }  // namespace
 
 Texture* Texture::make(Image image, std::string key) {
+#ifdef __GLIBC__
+    // Pixel buffers are large and come and go with screens: each gets a mapping of its own, handed back
+    // to the system when freed, so that memory stays flat over a long session instead of fragmenting
+    // the heap. Set once, before the first picture's pixels.
+    static const bool mapped = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1;
+    (void)mapped;
+#endif
     if (image.empty()) {
         log("Texture: no pixels for %s", key.c_str());
         return nullptr;

@@ -97,6 +97,13 @@ Texture* TextureCache::load(const std::string& name) {
             return insert(name, t, std::move(path), stamp);
         }
         image = Image::loadPng(path);  // logs its own line when corrupt
+        // A picture read anew takes the place of the oldest kept ones: kept pixels give way to a screen
+        // coming in, so that they never add to what a switch of screens holds at once.
+        for (std::size_t freed = 0; freed < image.rgba.size() && !m_kept.empty();) {
+            freed += m_kept.front().pixels.size();
+            m_keptBytes -= m_kept.front().pixels.size();
+            m_kept.erase(m_kept.begin());
+        }
     }
     if (image.empty()) return nullptr;
     Texture* t = Texture::make(std::move(image), name);

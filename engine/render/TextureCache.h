@@ -32,10 +32,11 @@ public:
     // Drops every texture only the cache holds, keyed ones too. Linear in cached textures, no I/O,
     // no allocation: cheap enough for every touch event. The premultiplied pixels of dropped pictures
     // (not of added images) are kept, the newest up to kKeptBytes: a later load of the same file makes
-    // a new texture of them without reading or decoding the file again.
+    // a new texture of them without reading or decoding the file again. A picture read from its file
+    // makes room by letting go of as many of the oldest kept bytes.
     void purgeUnused();
     // Bytes of dropped pictures' pixels kept at most.
-    static constexpr std::size_t kKeptBytes = std::size_t{16} << 20;
+    static constexpr std::size_t kKeptBytes = std::size_t{8} << 20;
     // Bytes kept now.
     [[nodiscard]] std::size_t keptBytes() const { return m_keptBytes; }
     // Drops everything, kept pixels too (tests, shutdown); holders keep what they retained.

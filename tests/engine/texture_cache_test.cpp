@@ -211,24 +211,27 @@ TEST_F(CacheTest, DroppedPicturesComeBackWithoutReadingAnUnchangedFile) {
     eng::FileUtils::shared().clearSearchPaths();
 }
 
-TEST_F(CacheTest, KeptPixelsStayWithinTheirBoundNewestFirst) {
+// The kept pixels stay within their bound, the newest kept; a picture read from its file lets go of as
+// many of the oldest kept bytes, so kept pixels never add to a screen coming in.
+TEST_F(CacheTest, KeptPixelsStayWithinTheirBoundAndGiveWayToPicturesRead) {
     rt::TempDir dir;
     constexpr int kSide = 1024;  // 4 MiB a picture
+    constexpr std::size_t kBytes = std::size_t{kSide} * kSide * 4u;
     for (int i = 0; i < 6; ++i)
         ASSERT_TRUE(
             eng::Image::filled(kSide, kSide, 10, 20, 30, 255).save(dir.path + std::to_string(i) + ".png", true));
     eng::FileUtils::shared().addSearchPath(dir.path);
-    for (int i = 0; i < 6; ++i) {
-        ASSERT_NE(cache.load(std::to_string(i) + ".png"), nullptr);
-        cache.purgeUnused();
-        EXPECT_LE(cache.keptBytes(), eng::TextureCache::kKeptBytes);
-    }
-    EXPECT_EQ(cache.keptBytes(), 4u * kSide * kSide * 4u);
-    // The oldest were let go; the newest come back.
+    for (int i = 0; i < 6; ++i) ASSERT_NE(cache.load(std::to_string(i) + ".png"), nullptr);
+    cache.purgeUnused();
+    ASSERT_LE(eng::TextureCache::kKeptBytes, 2 * kBytes);
+    EXPECT_EQ(cache.keptBytes(), eng::TextureCache::kKeptBytes / kBytes * kBytes);
+    // The newest come back without their files; the oldest were let go and are read again, which in turn
+    // lets go of the oldest still kept.
+    const std::size_t kept = cache.keptBytes();
     EXPECT_NE(cache.load("5.png"), nullptr);
-    EXPECT_EQ(cache.keptBytes(), 3u * kSide * kSide * 4u);
-    EXPECT_NE(cache.load("0.png"), nullptr);  // read from its file again
-    EXPECT_EQ(cache.keptBytes(), 3u * kSide * kSide * 4u);
+    EXPECT_EQ(cache.keptBytes(), kept - kBytes);
+    EXPECT_NE(cache.load("0.png"), nullptr);
+    EXPECT_EQ(cache.keptBytes(), kept >= 2 * kBytes ? kept - 2 * kBytes : 0u);
     cache.clear();
     EXPECT_EQ(cache.keptBytes(), 0u);
     eng::FileUtils::shared().clearSearchPaths();
