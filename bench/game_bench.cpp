@@ -55,7 +55,7 @@ struct EventTimes {
         state.counters["busiest_ms"] = most * 1e3;
         state.counters["mean_ms"] = sum / static_cast<double>(least.size()) * 1e3;
         state.counters["events"] = static_cast<double>(least.size());
-        if (std::getenv("GBENCH_EVENTS")) {
+        if (std::getenv("GBENCH_EVENTS")) {  // which events were the busy ones
             for (std::size_t i = 0; i < least.size(); ++i)
                 if (least[i] > 0.05e-3) std::fprintf(stderr, "  event %zu: %.3f ms\n", i, least[i] * 1e3);
         }
@@ -156,7 +156,6 @@ void BM_ToolMoved(benchmark::State& state) {
         game().touchAndStep(TouchPhase::Began, path.front().x, path.front().y);
         double total = 0;
         for (std::size_t i = 0; i < path.size(); ++i) {
-            if (std::getenv("TC_TRACE")) std::fprintf(stderr, "EVENT %zu\n", i);
             const double s = game().touch(TouchPhase::Moved, path[i].x, path[i].y);
             game().step();
             times.add(i, s);
