@@ -20,8 +20,11 @@ public:
     // The next draw redraws the whole canvas (its contents were changed or lost elsewhere).
     void forget() { m_valid = false; }
 
-    // Side of the square tiles the changed regions are rounded out to, in pixels.
+    // Changed boxes up to this many are joined exactly; more are rounded out to square tiles of kTile
+    // pixels. Boxes closer than kJoin pixels are joined into one region.
+    static constexpr std::size_t kMaxBoxes = 96;
     static constexpr int kTile = 16;
+    static constexpr int kJoin = 8;
 
 private:
     // A command as drawn: its fields, the serial of its texture (a texture made later at the same
@@ -29,14 +32,23 @@ private:
     struct Shown {
         DrawCommand command;
         std::uint64_t serial = 0;
-        PixelRect box;  // empty when it draws nothing
+        PixelRect box;           // empty when it draws nothing
+        double corners[4][2]{};  // the quad's corners on the canvas, in order around it
     };
+
+    // A command kept as it was reaches the same pixels: its box and corners are copied over.
+    static void takeReach(Shown& to, const Shown& from);
+    // Fills s's box and corners from its command.
+    static void reach(Shown& s, int width, int height);
+    // True when s's quad may cover a pixel of r: their boxes meet and neither of the quad's axes
+    // separates them (with a pixel to spare).
+    [[nodiscard]] static bool reaches(const Shown& s, const PixelRect& r);
 
     // True when command b with a texture of serial serialB draws exactly what a did.
     [[nodiscard]] static bool same(const Shown& a, const DrawCommand& b, std::uint64_t serialB);
-    // Flags the tiles box reaches.
+    // Notes a box of pixels that changed.
     void markChanged(const PixelRect& box);
-    // The flagged tiles as few rectangles, into m_regions.
+    // The noted boxes as few rectangles, into m_regions.
     void collectRegions();
     // Each region cleared and drawn again from the commands of m_next that reach it.
     void redraw(Canvas& canvas);
@@ -44,9 +56,9 @@ private:
     bool m_valid = false;
     int m_width = 0, m_height = 0;
     std::vector<Shown> m_shown, m_next;  // the list on the canvas, and the one being drawn
-    std::vector<std::uint8_t> m_dirty;   // one flag per tile, row by row
+    std::vector<PixelRect> m_boxes;      // changed this frame
+    std::vector<std::uint8_t> m_dirty;   // one flag per tile, row by row, when boxes are many
     int m_tilesX = 0, m_tilesY = 0;
-    bool m_anyDirty = false;
     std::vector<PixelRect> m_regions;
     DrawList m_subset;  // the commands that reach one region
 };
