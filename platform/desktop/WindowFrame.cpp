@@ -1,11 +1,42 @@
 #include "platform/desktop/WindowFrame.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
-// The canvas's bytes, R G B A in memory.
+// The canvas's bytes, R G B A in memory; the formats whose bytes are B G R A or B G R and padding.
 constexpr Uint32 kCanvasFormat = SDL_PIXELFORMAT_RGBA32;
+constexpr Uint32 kBgra = SDL_PIXELFORMAT_BGRA32;
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+constexpr Uint32 kBgrx = SDL_PIXELFORMAT_RGB888;
+#else
+constexpr Uint32 kBgrx = SDL_PIXELFORMAT_BGRX8888;
+#endif
+
+// Copies a w x h block of canvas pixels into the window's pixels of format, with a loop of its own for
+// the usual 32-bit formats (the canvas is opaque, so alpha or padding bytes take it as they are).
+void copyPixels(int w, int h, const std::uint8_t* src, int srcPitch, Uint32 format, std::uint8_t* dst, int dstPitch) {
+    const bool sameOrder = format == kCanvasFormat;
+    const bool swapped = format == kBgra || format == kBgrx;
+    if (!sameOrder && !swapped) {
+        SDL_ConvertPixels(w, h, kCanvasFormat, src, srcPitch, format, dst, dstPitch);
+        return;
+    }
+    for (int y = 0; y < h; ++y, src += srcPitch, dst += dstPitch) {
+        if (sameOrder) {
+            std::memcpy(dst, src, static_cast<std::size_t>(w) * 4u);
+            continue;
+        }
+        for (int x = 0; x < w; ++x) {  // R G B A -> B G R A
+            std::uint32_t p;
+            std::memcpy(&p, src + x * 4, 4);
+            p = (p & 0xFF00FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu);
+            std::memcpy(dst + x * 4, &p, 4);
+        }
+    }
+}
 
 }  // namespace
 
@@ -44,8 +75,7 @@ bool WindowFrame::copyToSurface(const eng::Canvas& canvas, const std::vector<eng
             (static_cast<std::size_t>(y0) * static_cast<std::size_t>(canvas.width) + static_cast<std::size_t>(x0)) * 4u;
         auto* dst = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y0) * surface->pitch +
                     static_cast<std::ptrdiff_t>(x0) * bytes;
-        SDL_ConvertPixels(x1 - x0, y1 - y0, kCanvasFormat, src, canvas.width * 4, surface->format->format, dst,
-                          surface->pitch);
+        copyPixels(x1 - x0, y1 - y0, src, canvas.width * 4, surface->format->format, dst, surface->pitch);
         m_rects.push_back({x0, y0, x1 - x0, y1 - y0});
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
