@@ -3,7 +3,9 @@
 //                             before the process was started to its first splash frame drawn;
 //   game_probe play MINUTES   plays every salon for MINUTES of game time each (every tool over the hair,
 //                             the accessories, effects, shelf pages, photos), drawing every tenth frame,
-//                             and prints the resident size each game minute and the peak, as CSV.
+//                             and prints the resident size each game minute and the peak, as CSV;
+//   game_probe screens SECONDS leaves home, the selection and the cat's salon alone for SECONDS each, drawn
+//                             every frame as the desktop window is, and prints each one's resident size.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +19,7 @@
 
 #include "bench/GameRun.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/PartialRedraw.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemImage.h"
 #include "salon/PlayAreas.h"
@@ -205,6 +208,27 @@ void playSalon(GameRun& game, const char* name, long frames) {
     game.step(30);
 }
 
+int screens(double seconds) {
+    GameRun game(kW, kH);
+    eng::PartialRedraw redraw;
+    eng::Canvas canvas(kW, kH);
+    const auto stay = [&](const char* name) {
+        for (long i = 0; i < static_cast<long>(seconds * 60.0); ++i) {
+            game.step();
+            redraw.draw(eng::Director::shared().collectFrame(kW, kH), canvas);
+        }
+        std::printf("%s,%.1f\n", name, static_cast<double>(gbench::residentBytes()) / (1 << 20));
+    };
+    // View points (y down) of the splash's play picture, home's Start and the selection's first animal.
+    game.tap(398, 788);
+    stay("home");
+    game.tap(370, 544);
+    stay("selection");
+    game.tap(384, 459);
+    stay("salon");
+    return 0;
+}
+
 int play(double minutes) {
     GameRun game(kW, kH);
     const long frames = static_cast<long>(minutes * 3600.0);
@@ -227,6 +251,7 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "startup" && argc > 2) return startup(argv[0], std::atoi(argv[2]));
     if (mode == "play" && argc > 2) return play(std::atof(argv[2]));
-    std::fprintf(stderr, "usage: game_probe startup RUNS | play MINUTES\n");
+    if (mode == "screens" && argc > 2) return screens(std::atof(argv[2]));
+    std::fprintf(stderr, "usage: game_probe startup RUNS | play MINUTES | screens SECONDS\n");
     return 2;
 }
