@@ -36,31 +36,43 @@ GameRun& game() {
     return run;
 }
 
-// Per-event times of repeated runs: each event's least time (the machine's noise only adds), then the
-// busiest event and the mean, as counters in milliseconds.
+// Per-event times of repeated runs, as counters in milliseconds: the busiest event by its least time
+// (the machine's noise only adds) and by its median time, and the mean of the events' least times.
 struct EventTimes {
-    std::vector<double> least;  // seconds, by event index
+    std::vector<std::vector<double>> seconds;  // by event index, one per run
 
-    void add(std::size_t i, double seconds) {
-        if (least.size() <= i) least.resize(i + 1, 1e9);
-        least[i] = std::min(least[i], seconds);
+    void add(std::size_t i, double s) {
+        if (seconds.size() <= i) seconds.resize(i + 1);
+        seconds[i].push_back(s);
     }
-    void report(benchmark::State& state) const {
-        if (least.empty()) return;
-        double sum = 0, most = 0;
-        for (double s : least) {
-            sum += s;
-            most = std::max(most, s);
+    void report(benchmark::State& state) {
+        if (seconds.empty()) return;
+        double sum = 0, most = 0, mostMedian = 0;
+        for (std::size_t i = 0; i < seconds.size(); ++i) {
+            std::vector<double>& v = seconds[i];
+            std::sort(v.begin(), v.end());
+            sum += v.front();
+            most = std::max(most, v.front());
+            mostMedian = std::max(mostMedian, v[v.size() / 2]);
+            if (std::getenv("GBENCH_EVENTS") && v.front() > 0.05e-3)  // which events were the busy ones
+                std::fprintf(stderr, "  event %zu: least %.3f ms, median %.3f ms\n", i, v.front() * 1e3,
+                             v[v.size() / 2] * 1e3);
         }
         state.counters["busiest_ms"] = most * 1e3;
-        state.counters["mean_ms"] = sum / static_cast<double>(least.size()) * 1e3;
-        state.counters["events"] = static_cast<double>(least.size());
-        if (std::getenv("GBENCH_EVENTS")) {  // which events were the busy ones
-            for (std::size_t i = 0; i < least.size(); ++i)
-                if (least[i] > 0.05e-3) std::fprintf(stderr, "  event %zu: %.3f ms\n", i, least[i] * 1e3);
-        }
+        state.counters["busiest_median_ms"] = mostMedian * 1e3;
+        state.counters["mean_ms"] = sum / static_cast<double>(seconds.size()) * 1e3;
+        state.counters["events"] = static_cast<double>(seconds.size());
     }
 };
+
+// Least and median of samples in seconds, as counters in milliseconds.
+void reportSpread(benchmark::State& state, std::vector<double> s) {
+    if (s.empty()) return;
+    std::sort(s.begin(), s.end());
+    state.counters["min_ms"] = s.front() * 1e3;
+    state.counters["median_ms"] = s[s.size() / 2] * 1e3;
+    state.counters["p95_ms"] = s[s.size() * 95 / 100] * 1e3;
+}
 
 // A fresh mouse salon, running, as on a first visit: every picture read from its file.
 Mouse_PlayArea* freshMouse() {
@@ -260,6 +272,7 @@ void BM_PurgeFullCache(benchmark::State& state) {
 // effects read from their files (the cache holds only what the selection shows), its first frame drawn.
 void BM_SelectionToSalon(benchmark::State& state) {
     eng::Canvas canvas(kW, kH);
+    std::vector<double> runs;
     for (auto _ : state) {
         game().show(Level_Screen::scene());
         game().step(2);
@@ -269,8 +282,10 @@ void BM_SelectionToSalon(benchmark::State& state) {
         game().touchAndStep(TouchPhase::Ended, 384, 459);
         while (!game().screen<Cat_PlayArea>()) game().step();
         game().draw(canvas);
-        state.SetIterationTime(gbench::now() - t0);
+        runs.push_back(gbench::now() - t0);
+        state.SetIterationTime(runs.back());
     }
+    reportSpread(state, runs);
 }
 
 template <class Salon>
@@ -300,15 +315,9 @@ void BM_SalonFrame(benchmark::State& state) {
         logic.push_back(t1 - t0);
         state.SetIterationTime(t2 - t0);
     }
-    const auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2] * 1e3;
-    };
-    state.counters["median_ms"] = median(frames);
-    state.counters["logic_median_ms"] = median(logic);
-    std::sort(frames.begin(), frames.end());
-    state.counters["min_ms"] = frames.front() * 1e3;
-    state.counters["p95_ms"] = frames[frames.size() * 95 / 100] * 1e3;
+    std::sort(logic.begin(), logic.end());
+    state.counters["logic_median_ms"] = logic[logic.size() / 2] * 1e3;
+    reportSpread(state, frames);
 }
 
 }  // namespace
@@ -316,7 +325,7 @@ void BM_SalonFrame(benchmark::State& state) {
 BENCHMARK(BM_ToolMoved)->DenseRange(0, 10)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
 BENCHMARK(BM_DryerBegan)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_PurgeFullCache)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SelectionToSalon)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SelectionToSalon)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK_TEMPLATE(BM_SalonFrame, Cat_PlayArea)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_SalonFrame, Mouse_PlayArea)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_SalonFrame, Tiger_PlayArea)->UseManualTime()->Unit(benchmark::kMillisecond);
