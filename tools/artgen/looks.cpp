@@ -1190,7 +1190,14 @@ const std::map<std::string, LookFn>& looks() {
                  for (float y : {20.0f, H - 20}) poly(c, star(x, y, 19, 8, 5, 0), hex(0xF06292), 2);
          }},
         {"solid_white", [](Canvas& c, auto&) { c.clear(kWhite, 255); }},
-        {"solid_black", [](Canvas& c, auto&) { c.clear(hex(0x000000), 255); }},
+        {"photo_backdrop", [](Canvas& c, auto&) {
+             // Black over the room, clear over the shelf picture (the lowest 188 of 1024 rows), so the camera
+             // on the shelf stays in sight while the photo slides out of it.
+             c.clear(hex(0x000000), 255);
+             const int band = c.height() - c.height() * 188 / 1024;
+             for (int y = band; y < c.height(); ++y)
+                 for (int x = 0; x < c.width(); ++x) std::fill_n(c.pixel(x, y), 4, std::uint8_t{0});
+         }},
         {"neck", [](Canvas& c, auto& v) { neck(c, v.at(0)); }},
         {"face", [](Canvas& c, auto& v) { face(c, v.at(2), v); }},
         {"head_area", [](Canvas& c, auto&) { ellipse(c, fw(c) / 2, fh(c) / 2, fw(c) / 2, fh(c) / 2, hex(0xFFEB3B), 0, 0.4f); }},
