@@ -2,7 +2,8 @@
 # Cross-builds the game's library and its tests for arm64 in build-arm64/ (Debian's cross compilers and
 # cmake/aarch64-linux-gnu.cmake, no desktop host, no sanitizers: they do not run under qemu-user) and runs
 # every test under qemu-user; the jvm tests too when an arm64 JDK is installed (/usr/lib/jvm/*-arm64, or
-# one named by FURNELLE_TARGET_JAVA_HOME). Not part of ./test. Arguments go to ctest.
+# one named by FURNELLE_TARGET_JAVA_HOME). It also checks that artgen built for arm64 draws the same
+# content as the build machine's, which the build uses. Not part of ./test. Arguments go to ctest.
 # With --bench first it builds the raster benchmark in build-arm64-bench/ instead and times ours, the
 # reference and the NEON kernel under qemu (BENCH_MIN_TIME seconds per case, default 1): emulated times
 # mean nothing on their own, only their ratios do.
@@ -42,7 +43,7 @@ if [ "$bench" -eq 1 ]; then
     -DFURNELLE_TESTS=OFF -DFURNELLE_BENCH=ON >/dev/null
   cmake --build "$build" -j"$(nproc)" --target raster_bench >/dev/null
   qemu-aarch64 "$build/bench/raster_bench" --benchmark_min_time="${BENCH_MIN_TIME:-1}" \
-    --benchmark_filter='ours(_reference|_neon)?$' --benchmark_counters_tabular=true
+    --benchmark_filter='/ours(_reference|_neon)?/' --benchmark_counters_tabular=true
   exit 0
 fi
 
@@ -71,4 +72,16 @@ if ! cmake --build "$build" -j"$(nproc)" >"$build/build.log" 2>&1; then
   echo "Build failed; the whole log is $build/build.log"
   exit 1
 fi
+# The build uses the build machine's artgen; an arm64 artgen must draw the very same pictures and sounds,
+# or frames would differ on an arm64 machine that builds for itself.
+cmake -S tools/artgen -B "$build/artgen-arm64" -DCMAKE_TOOLCHAIN_FILE="$PWD/$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  >/dev/null
+cmake --build "$build/artgen-arm64" -j"$(nproc)" >/dev/null
+rm -rf "$build/artgen-arm64/out"
+qemu-aarch64 "$build/artgen-arm64/artgen" resources "$build/artgen-arm64/out" >/dev/null
+if ! diff -rq "$build/resources" "$build/artgen-arm64/out"; then
+  echo "artgen draws other content on arm64 than on the build machine (above)"
+  exit 1
+fi
+echo "artgen on arm64 draws the same content as on the build machine"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
