@@ -31,7 +31,8 @@ void chooseSize(DesktopOptions& o) {
 }
 
 void queueFinger(eng::TouchPhase phase, int x, int y) {
-    eng::Director::shared().queueTouches(phase, {eng::TouchPoint{kFingerId, static_cast<float>(x), static_cast<float>(y)}});
+    eng::Director::shared().queueTouches(phase,
+                                         {eng::TouchPoint{kFingerId, static_cast<float>(x), static_cast<float>(y)}});
 }
 
 }  // namespace
@@ -49,13 +50,15 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The mouse is the finger: a press that also focuses the window is a touch like any other, never dropped.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "furnelle: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
     chooseSize(options);
     SDL_Window* window = SDL_CreateWindow("Furnelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                          options.height, SDL_WINDOW_SHOWN);
+                                          options.height, SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     SDL_Texture* frame = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                                       options.width, options.height)
@@ -65,6 +68,8 @@ int main(int argc, char** argv) {
         SDL_Quit();
         return 1;
     }
+    // Shown only now: a renderer may replace the window it is made for, and only the final one is ever mapped.
+    SDL_ShowWindow(window);
 
     eng::SoundEngine::shared().setBackend(std::make_unique<SdlAudioBackend>());
     eng::setMessageBoxBackend(std::make_shared<SdlMessageBoxBackend>());

@@ -110,7 +110,14 @@ public:
     void Run_StarAnimation(float x, float y);
     // The oil sparkle back to Hidden_Position; its loop keeps running there.
     void Star_Hide();
-    void WaterDropAnimation(eng::Sprite* drop);
+    // The endless drip loop on drop (the node that runs the drip's call-back, a drop sprite); the loop
+    // built last stays in the three Water_Drop_ fields, its frame action retained.
+    void WaterDropAnimation(eng::Node* drop);
+    // The end of a bubble's wash: bubble (the node that runs the call-back) hidden, back at (Scale_X, Scale_Y).
+    void Shampoo_Bubble_Hide_Scale(eng::Node* bubble);
+    // The wash of a bubble by the shower or the towel: a 0.7 s scale-to (0, 0), then Shampoo_Bubble_Hide_Scale;
+    // added on top of whatever the bubble runs.
+    void washBubble(eng::Sprite* bubble);
     // salon/grooming: touch handling, the one place that calls the tools' steps, in their fixed order.
     // Each takes the set's first touch, converted into this layer's space, and first drops unused textures.
     // Began: ignore zone, photo clean-up, edit controls, shower head, shelf band, reactions, probes, the
@@ -143,7 +150,11 @@ public:
     void ApronAction(eng::Object* sender = nullptr);
     void GlassAction(eng::Object* sender = nullptr);
     void ClipartsAction(eng::Object* sender = nullptr);
+    // Both camera buttons: click, tool reset, camera disabled, white flash, the photo saved as Image_Save.png
+    // in the writable folder (a failed save keeps the last file) and shown on its way to the centre.
     void CameraAction(eng::Object* sender = nullptr);
+    // The photo's call-back on its way to the centre: Photo_Sprite goes to z 40, over the black backdrop.
+    void ReorderPhoto();
     void RightRotateAction(float dt = 0.0f);
     void LeftRotateAction(float dt = 0.0f);
     void ScaleInAction(float dt = 0.0f);

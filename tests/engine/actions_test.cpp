@@ -1,5 +1,5 @@
 // The action kinds on a running scene: frame-exact ends, stacking moves, containers carrying leftover
-// ticks, frame animations, kept actions rerun after a stop and released once by their holder.
+// ticks, frame animations, kept actions rerun after a stop or while running, released once by their holder.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -243,6 +243,30 @@ TEST_F(ActionsTest, AnimationsThatTakeNoTimeNeverSpin) {
     EXPECT_TRUE(h.logged("missing.png"));
 }
 
+TEST_F(ActionsTest, FramesAddedAfterTheAnimateWasMadeAllPlayFrameExactly) {
+    Sprite* s = addSprite("c.png");
+    Animation* anim = Animation::createWithDelay(0.1f);
+    anim->addSpriteFrameWithFileName("a.png");
+    Animate* animate = Animate::create(anim);
+    anim->addSpriteFrameWithFileName("b.png");
+    anim->addSpriteFrameWithFileName("Home_Bg1.png");
+    EXPECT_FLOAT_EQ(animate->getDuration(), 0.3f);
+    s->runAction(animate);
+    struct Sample {
+        int tick;
+        const char* picture;
+        std::size_t running;
+    };
+    int at = 0;
+    for (const Sample smp : {Sample{1, "a.png", 1}, Sample{6, "b.png", 1}, Sample{12, "Home_Bg1.png", 1},
+                             Sample{17, "Home_Bg1.png", 1}, Sample{18, "Home_Bg1.png", 0}}) {
+        h.step(smp.tick - at);
+        at = smp.tick;
+        EXPECT_EQ(shown(s), smp.picture) << "tick " << smp.tick;
+        EXPECT_EQ(s->numberOfRunningActions(), smp.running) << "tick " << smp.tick;
+    }
+}
+
 TEST_F(ActionsTest, AnimateLeavesItsFrameOnStopOrRestoresWhenAsked) {
     Sprite* s = addSprite("c.png");
     RefPtr<Animation> anim = Animation::createWithDelay(0.1f);
@@ -307,7 +331,7 @@ TEST_F(ActionsTest, ContainersFromAnArraySkipWhatIsNotAnAction) {
     EXPECT_EQ(Sequence::createWithArray(nullptr)->memberCount(), 0u);
 }
 
-TEST_F(ActionsTest, KeptActionRerunsFromItsStartAfterAStop) {
+TEST_F(ActionsTest, KeptActionRerunsFromItsStartAfterAStopOrWhileRunning) {
     Node* n = addNode();
     RefPtr<Action> pulse =
         RepeatForever::create(Sequence::create(ScaleTo::create(0.2f, 2.0f), ScaleTo::create(0.2f, 1.0f), nullptr));
@@ -324,6 +348,21 @@ TEST_F(ActionsTest, KeptActionRerunsFromItsStartAfterAStop) {
     EXPECT_EQ(n->getScaleX(), 1.0f);
     h.step(12);
     EXPECT_EQ(n->getScaleX(), 2.0f);
+
+    // Run again while running, held only by the engine (its creator's reference drained): it restarts.
+    Node* m = addNode();
+    Action* grow = m->runAction(ScaleTo::create(0.2f, 2.0f));
+    h.step(6);
+    EXPECT_EQ(grow->refCount(), 1);
+    m->runAction(grow);  // 1.5 -> 2 over 12 frames
+    EXPECT_EQ(m->numberOfRunningActions(), 1u);
+    h.step(6);
+    EXPECT_FLOAT_EQ(m->getScaleX(), 1.75f);
+    h.step(5);
+    EXPECT_EQ(m->numberOfRunningActions(), 1u);
+    h.step();
+    EXPECT_EQ(m->numberOfRunningActions(), 0u);
+    EXPECT_EQ(m->getScaleX(), 2.0f);
 
     Sprite* s = addSprite("c.png");
     Animation* anim = Animation::createWithDelay(0.1f);

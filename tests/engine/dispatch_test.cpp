@@ -114,7 +114,7 @@ TEST_F(DispatchTest, SingleTouchHandlersComeBeforeLayersAtBothEndsOfATap) {
     EXPECT_EQ(journal, (Journal{"menu began 1", "layer began 1", "menu ended 1", "layer ended 1"}));
 }
 
-TEST_F(DispatchTest, SwallowedTouchesNeverReachLayersAndEmptySetsAreNotDelivered) {
+TEST_F(DispatchTest, SwallowedTouchesReachNoLaterHandlerAndEmptySetsAreNotDelivered) {
     Scene* s = runScene();
     Probe* swallow = add(s, "swallow", true, true);
     add(s, "layer");
@@ -122,6 +122,7 @@ TEST_F(DispatchTest, SwallowedTouchesNeverReachLayersAndEmptySetsAreNotDelivered
     declines->claims = false;
     swallow->onBegan = nullptr;
     touch(TouchPhase::Began, {{2, 0, 0}, {1, 5, 5}});  // arrives out of order; delivered by id
+    EXPECT_EQ(journal, (Journal{"swallow began 1", "swallow began 2"})) << "claimed and swallowed at began";
     journal.clear();
     swallow->claims = false;  // later phases follow the claim made at began
     touch(TouchPhase::Moved, {{1, 6, 6}});

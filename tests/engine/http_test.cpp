@@ -1,4 +1,5 @@
-// The HTTP client on libcurl against a loopback server the test starts, and the recording transport.
+// The HTTP client on libcurl against a loopback server the test starts (answers, the success range,
+// refusals, a silent server and its time-out), and the recording transport.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,6 +8,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/base/TaskQueue.h"
+#include "engine/net/CurlHttpTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
@@ -124,7 +126,12 @@ TEST_F(Http, AnswersReachTheCallbackOnTheGameThreadWithStatusAndBody) {
         std::string body;
         bool succeeded;
         const char* error;
-    } cases[] = {{200, withNul, true, ""}, {204, "", true, ""}, {404, "missing", false, "HTTP status 404"}};
+    } cases[] = {{200, withNul, true, ""},
+                 {204, "", true, ""},
+                 {299, "edge", true, ""},
+                 {300, "choices", false, "HTTP status 300"},
+                 {302, "", false, "HTTP status 302"},  // a redirect without a location: not followed, not success
+                 {404, "missing", false, "HTTP status 404"}};
     for (const auto& c : cases) {
         test::LoopbackHttpServer server(c.status, c.body);
         eng::RefPtr<Receiver> r = Receiver::create();
@@ -152,6 +159,28 @@ TEST_F(Http, ARefusedConnectionReportsFailureWithLibcurlsText) {
     EXPECT_EQ(r->status, -1);
     EXPECT_FALSE(r->succeeded);
     EXPECT_NE(r->error.find("onnect"), std::string::npos) << r->error;
+    EXPECT_TRUE(r->body.empty());
+}
+
+TEST_F(Http, AServerThatNeverAnswersEndsTheRequestAsFailedAtTheTimeOutWhileFramesRun) {
+    test::LoopbackHttpServer server(200, "never sent");
+    server.setDelay(std::chrono::hours(1));  // accepts and reads the request, then stays silent
+    constexpr auto kTimeout = 400ms;
+    eng::HttpClient::shared().setTransport(std::make_shared<eng::CurlHttpTransport>(eng::HttpTimeouts{5s, kTimeout}));
+    eng::RefPtr<Receiver> r = Receiver::create();
+    const auto start = std::chrono::steady_clock::now();
+    get(server.url("/silent"), r);
+    int frames = 0;
+    ASSERT_TRUE(pump([&] {
+        ++frames;
+        return r->calls == 1;
+    }));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, kTimeout);
+    EXPECT_GT(frames, 1) << "the game thread kept running frames while the request waited";
+    EXPECT_EQ(server.requestLines(), std::vector<std::string>{"GET /silent HTTP/1.1"});
+    EXPECT_EQ(r->status, -1);
+    EXPECT_FALSE(r->succeeded);
+    EXPECT_NE(r->error.find("timed out"), std::string::npos) << r->error;
     EXPECT_TRUE(r->body.empty());
 }
 

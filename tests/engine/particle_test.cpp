@@ -1,9 +1,12 @@
 // Particle systems: a description file loads and emits on schedule, hidden systems keep running,
-// broken files give empty systems, and the one-particle snow shows at once, keeps its texture and
-// removes itself when done.
+// broken files give empty systems, every key of the format lands in its own field, and the one-particle
+// snow shows at once, keeps its texture and removes itself when done.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <optional>
+#include <string>
 
 #include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
@@ -226,6 +229,89 @@ TEST_F(ParticleTest, OddValuesAreReadSafely) {
         eng::ParticleSystem::createFromFile(write("plain.plist", plist({{"textureFileName", ""}})));
     ASSERT_NE(noTexture->getTexture(), nullptr);
     EXPECT_EQ(noTexture->getTexture()->height(), 1);
+}
+
+TEST_F(ParticleTest, EveryKeyLandsInItsOwnField) {
+    // A distinct value under every key of the format (100.5, 101.5, ... for the reals; counts within
+    // their ranges), read back field by field.
+#define FIELD(f) [](const eng::ParticleConfig& c) { return static_cast<double>(c.f); }
+    struct Key {
+        const char* name;
+        const char* element;
+        double count;  // the value of an integer key
+        double (*field)(const eng::ParticleConfig&);
+    };
+    const Key keys[] = {
+        {"duration", "real", 0, FIELD(duration)},
+        {"particleLifespan", "real", 0, FIELD(life)},
+        {"particleLifespanVariance", "real", 0, FIELD(lifeVar)},
+        {"emissionRate", "real", 0, FIELD(rate)},
+        {"angle", "real", 0, FIELD(angle)},
+        {"angleVariance", "real", 0, FIELD(angleVar)},
+        {"speed", "real", 0, FIELD(speed)},
+        {"speedVariance", "real", 0, FIELD(speedVar)},
+        {"gravityx", "real", 0, FIELD(gravity.x)},
+        {"gravityy", "real", 0, FIELD(gravity.y)},
+        {"radialAcceleration", "real", 0, FIELD(radialAccel)},
+        {"radialAccelVariance", "real", 0, FIELD(radialAccelVar)},
+        {"tangentialAcceleration", "real", 0, FIELD(tangentialAccel)},
+        {"tangentialAccelVariance", "real", 0, FIELD(tangentialAccelVar)},
+        {"sourcePositionx", "real", 0, FIELD(sourcePosition.x)},
+        {"sourcePositiony", "real", 0, FIELD(sourcePosition.y)},
+        {"sourcePositionVariancex", "real", 0, FIELD(sourcePositionVar.x)},
+        {"sourcePositionVariancey", "real", 0, FIELD(sourcePositionVar.y)},
+        {"startParticleSize", "real", 0, FIELD(startSize)},
+        {"startParticleSizeVariance", "real", 0, FIELD(startSizeVar)},
+        {"finishParticleSize", "real", 0, FIELD(finishSize)},
+        {"finishParticleSizeVariance", "real", 0, FIELD(finishSizeVar)},
+        {"rotationStart", "real", 0, FIELD(rotationStart)},
+        {"rotationStartVariance", "real", 0, FIELD(rotationStartVar)},
+        {"rotationEnd", "real", 0, FIELD(rotationEnd)},
+        {"rotationEndVariance", "real", 0, FIELD(rotationEndVar)},
+        {"startColorRed", "real", 0, FIELD(startColor.r)},
+        {"startColorGreen", "real", 0, FIELD(startColor.g)},
+        {"startColorBlue", "real", 0, FIELD(startColor.b)},
+        {"startColorAlpha", "real", 0, FIELD(startColor.a)},
+        {"startColorVarianceRed", "real", 0, FIELD(startColorVar.r)},
+        {"startColorVarianceGreen", "real", 0, FIELD(startColorVar.g)},
+        {"startColorVarianceBlue", "real", 0, FIELD(startColorVar.b)},
+        {"startColorVarianceAlpha", "real", 0, FIELD(startColorVar.a)},
+        {"finishColorRed", "real", 0, FIELD(finishColor.r)},
+        {"finishColorGreen", "real", 0, FIELD(finishColor.g)},
+        {"finishColorBlue", "real", 0, FIELD(finishColor.b)},
+        {"finishColorAlpha", "real", 0, FIELD(finishColor.a)},
+        {"finishColorVarianceRed", "real", 0, FIELD(finishColorVar.r)},
+        {"finishColorVarianceGreen", "real", 0, FIELD(finishColorVar.g)},
+        {"finishColorVarianceBlue", "real", 0, FIELD(finishColorVar.b)},
+        {"finishColorVarianceAlpha", "real", 0, FIELD(finishColorVar.a)},
+        {"maxRadius", "real", 0, FIELD(maxRadius)},
+        {"maxRadiusVariance", "real", 0, FIELD(maxRadiusVar)},
+        {"minRadius", "real", 0, FIELD(minRadius)},
+        {"minRadiusVariance", "real", 0, FIELD(minRadiusVar)},
+        {"rotatePerSecond", "real", 0, FIELD(rotatePerSecond)},
+        {"rotatePerSecondVariance", "real", 0, FIELD(rotatePerSecondVar)},
+        {"maxParticles", "integer", 42, FIELD(maxParticles)},
+        {"emitterType", "integer", 1, FIELD(emitterType)},
+        {"positionType", "integer", 2, FIELD(positionType)},
+        {"blendFuncSource", "integer", 774, FIELD(blendSource)},
+        {"blendFuncDestination", "integer", 772, FIELD(blendDestination)},
+    };
+#undef FIELD
+    auto valueOf = [&](std::size_t i) { return keys[i].count != 0 ? keys[i].count : 100.5 + static_cast<double>(i); };
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n";
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        const std::string element = keys[i].element;
+        const std::string value =
+            keys[i].count != 0 ? std::to_string(static_cast<int>(keys[i].count)) : std::to_string(valueOf(i));
+        text += std::string("<key>") + keys[i].name + "</key><" + element + ">" + value + "</" + element + ">\n";
+    }
+    text += "<key>textureFileName</key><string>fx_distinct.png</string>\n</dict></plist>\n";
+    rt::LogCapture logs;
+    const std::optional<eng::ParticleConfig> config = eng::ParticleConfig::parse(text, "every key");
+    ASSERT_TRUE(config.has_value());
+    EXPECT_TRUE(logs.lines.empty());
+    for (std::size_t i = 0; i < std::size(keys); ++i) EXPECT_EQ(keys[i].field(*config), valueOf(i)) << keys[i].name;
+    EXPECT_EQ(config->textureFileName, "fx_distinct.png");
 }
 
 TEST_F(ParticleTest, OneParticleSnowShowsAtOnceSurvivesAPurgeAndRemovesItself) {

@@ -1,9 +1,11 @@
 // The reference rasterizer by pixel values: placement and orientation, tint and opacity, bilinear
-// weights, flips, out-of-texture samples, exact coverage of rotated quads, and skipped commands.
+// weights, flips, out-of-texture samples, centres on quad edges, exact coverage of rotated quads, and
+// skipped commands.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "engine/base/RefPtr.h"
 #include "engine/render/Canvas.h"
@@ -131,6 +133,44 @@ TEST_F(RasterTest, FlipsMirrorInsideTheQuad) {
         const bool horizontal = k.tex == row.get();
         EXPECT_EQ(canvas.pixel(0, 0), k.first);
         EXPECT_EQ(horizontal ? canvas.pixel(1, 0) : canvas.pixel(0, 1), k.second);
+    }
+}
+
+TEST_F(RasterTest, PixelCentresOnTheEdgesFollowTheHalfOpenRule) {
+    // A 2 x 2 quad whose edges run through pixel centres. Covered means 0 <= x < w and 0 <= y < h in the
+    // quad's own space: centres on its x = 0 and y = 0 edges are drawn, those on x = w and y = h are not,
+    // wherever the transform puts those edges on the canvas. Both paths must draw exactly this.
+    auto t = textureOf(1, 1, {kWhite});
+    struct Case {
+        const char* what;
+        eng::Affine2 toCanvas;
+        const char* rows[4];  // '#' drawn
+    };
+    const Case cases[] = {
+        {"upright: x = w on the right, y = h at the top",
+         eng::Affine2{1, 0, 0, -1, 0.5f, 2.5f},
+         {"....", "##..", "##..", "...."}},
+        {"transposed: x = w at the bottom, y = h on the right",
+         eng::Affine2{0, 1, 1, 0, 0.5f, 0.5f},
+         {"##..", "##..", "....", "...."}},
+        {"mirrored: x = w on the left, y = h at the bottom",
+         eng::Affine2{-1, 0, 0, 1, 2.5f, 0.5f},
+         {".##.", ".##.", "....", "...."}},
+    };
+    for (const Case& c : cases) {
+        for (const bool reference : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (reference ? ", reference" : ", fast"));
+            eng::DrawCommand cmd = quad(t, 2, 2, 0, 0);
+            cmd.toCanvas = c.toCanvas;
+            eng::Canvas canvas(4, 4);
+            if (reference)
+                eng::rasterizeReference({cmd}, canvas);
+            else
+                eng::rasterize({cmd}, canvas);
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < 4; ++x)
+                    EXPECT_EQ(canvas.pixel(x, y), c.rows[y][x] == '#' ? kWhite : kClear) << x << "," << y;
+        }
     }
 }
 

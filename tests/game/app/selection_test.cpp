@@ -1,5 +1,5 @@
-// The animal selection: what every opening does, paging, the picture swap, the animal buttons, Back,
-// the back key, the sound toggle and the touch handling.
+// The animal selection: what every opening does, the layout, paging, the picture swap, the animal
+// buttons, Back, the back key, the sound toggle and the touch handling.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -76,6 +76,47 @@ TEST_F(Selection, InitBuildsPageOneInItsDrawingOrder) {
     EXPECT_EQ(s->Next_Menu->getOpacity(), 255);
     expectOnlyShown(1);
     EXPECT_EQ(pictureOf(s->Sound_Button->getNormalImage()), "Home_soundon.png");
+}
+
+TEST_F(Selection, TheLayoutFollowsTheWindowSize) {
+    game.boot(720, 1280);
+    eng::Director::shared().replaceScene(Level_Screen::scene());
+    game.step();
+    Level_Screen* s = selection();
+    ASSERT_NE(s, nullptr);
+    const float sx = 720.0f / 768.0f, sy = 1280.0f / 1024.0f;
+    EXPECT_EQ(s->Scale_X, sx);
+    EXPECT_EQ(s->Scale_Y, sy);
+    const eng::Vec2 shownAt{sx * 384, sy * 565};
+    struct Control {
+        const char* what;
+        eng::Node* placed;  // the sprite, or the one-item menu of a button
+        eng::Node* scaled;  // the sprite, or the button
+        float x, y;         // design point
+    };
+    const Control controls[] = {
+        {"background", s->Bg_Sprite, s->Bg_Sprite, 384, 512},  // the window's middle
+        {"title", s->Title_Sprite, s->Title_Sprite, 384, 935},
+        {"cat", s->Animal_Menu[0], s->Animal_Button[0], 384, 565},
+        {"part picture", s->Part_Sprite, s->Part_Sprite, 384, 382},
+        {"Next", s->Next_Menu, s->Next_Button, 640, 285},
+        {"Previous", s->Previous_Menu, s->Previous_Button, 130, 275},
+        {"Back", s->Back_Menu, s->Back_Button, 70, 60},
+        {"sound toggle", s->Sound_Menu, s->Sound_Button, 190, 60},
+    };
+    for (const Control& c : controls) {
+        EXPECT_EQ(c.placed->getPosition(), (eng::Vec2{sx * c.x, sy * c.y})) << c.what;
+        EXPECT_EQ(c.scaled->getScaleX(), sx) << c.what;
+        EXPECT_EQ(c.scaled->getScaleY(), sy) << c.what;
+    }
+    // Every page shows its animal at the same scaled point: pages 2 to 8 going on, then page 1 again.
+    for (int page = 2; page <= 8; ++page) {
+        s->NextAction(nullptr);
+        EXPECT_EQ(s->Animal_Menu[page - 1]->getPosition(), shownAt) << "page " << page;
+        EXPECT_EQ(s->Animal_Button[page - 1]->getScaleY(), sy) << "page " << page;
+    }
+    while (s->Animal_Page > 1) s->PreviousAction(nullptr);
+    EXPECT_EQ(s->Animal_Menu[0]->getPosition(), shownAt);
 }
 
 struct PageCase {

@@ -72,7 +72,11 @@ INSTANTIATE_TEST_SUITE_P(Notices, Squeeze,
                                            SqueezeCase{"201", 201, 200.0f, 2.0f},
                                            SqueezeCase{"-50", -50, -51.0f, 0.51f}, SqueezeCase{"  7x", 7, 6.0f, 0.06f},
                                            SqueezeCase{"99999999999", INT_MAX, 2147483646.0f, 21474836.48f},
-                                           SqueezeCase{"-99999999999", INT_MIN, -2147483649.0f, 21474836.48f}),
+                                           SqueezeCase{"-99999999999", INT_MIN, -2147483649.0f, 21474836.48f},
+                                           // Beyond 64 bits: still saturated, never overflowing on the way.
+                                           SqueezeCase{"99999999999999999999", INT_MAX, 2147483646.0f, 21474836.48f},
+                                           SqueezeCase{"-123456789012345678901234567890", INT_MIN, -2147483649.0f,
+                                                       21474836.48f}),
                          caseName);
 
 TEST(SqueezeParse, ReadsLikeAtoiAndSaturates) {

@@ -1,5 +1,6 @@
 // The gesture layer driven through the engine's touch delivery with a clock the test sets: swipes with
-// their direction, long taps, taps and double taps, the 10 % threshold, a clock wrap, cancels.
+// their direction, long taps, taps and double taps, the tap wait's frame, the 10 % threshold, a clock
+// wrap, cancels.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -151,6 +152,30 @@ TEST_F(Gesture, TapsWithinTheWaitAreCountedOut) {
         touch(b.from, b.to, b.ms);  // the clock runs on while only a few frames pass
         settle();
         EXPECT_EQ(layer->gestures(), b.gestures);
+    }
+}
+
+TEST_F(Gesture, TheTapWaitEndsOnItsExactFrame) {
+    // The wait counts the frame the tap ends in and is over 0.25 s later, on its 15th frame.
+    touch({100, 500}, {100, 500}, 10);
+    h.step(13);
+    EXPECT_TRUE(layer->gestures().empty()) << "frame 14 of the wait";
+    h.step();
+    EXPECT_EQ(layer->gestures(), (Events{"tap 100,524"})) << "frame 15 of the wait";
+
+    // A second tap ending on the wait's last frame is counted in; one frame later it starts a new wait.
+    struct Case {
+        int framesBetween;  // from the first tap's end to the second touch's down
+        Events gestures;
+    };
+    for (const Case& c : {Case{12, {"double 300,524"}}, Case{13, {"tap 100,524", "tap 300,524"}}}) {
+        SCOPED_TRACE(c.framesBetween);
+        layer->events.clear();
+        touch({100, 500}, {100, 500}, 10);
+        h.step(c.framesBetween);
+        touch({300, 500}, {300, 500}, 10);  // ends two frames later
+        settle();
+        EXPECT_EQ(layer->gestures(), c.gestures);
     }
 }
 

@@ -338,6 +338,16 @@ TEST(SalonShelf, APageTurnRightAfterAShowerReleaseLeavesTheHeadParked) {
     EXPECT_TRUE(standsAt(salon, salon->Shower_Button, 110, 1200));
 }
 
+// The touch end lays page 1 out again: a head the shower drag left over the animal is back at its rest
+// point at once, where the shower's own return starts.
+TEST(SalonShelf, ATouchEndOnPageOneSetsADraggedShowerHeadBackAtOnce) {
+    Shelf s;
+    PlayArea* salon = s.salon;
+    salon->Shower_Button->setPosition(salon->design(600, 700));
+    s.tapDesign(200, 400);  // on the salon, away from the head and every button
+    EXPECT_TRUE(standsAt(salon, salon->Shower_Button, 110, 1200));
+}
+
 // Shelf page 3 of the cat's salon, saved for a person to look at; the scissors are drawn at their point.
 TEST(SalonShelf, PageThreeIsDrawnAndSaved) {
     OpenSalon<Cat_PlayArea> s;

@@ -98,6 +98,10 @@ TEST(SalonToolPicks, EachButtonClicksClearsTheRestPulsesAndMarksItsTool) {
 
         s.tapDesign(row.x, row.y);
         EXPECT_EQ(s.effectsPlayed(), std::vector<std::string>{"BtnpressSound.mp3"});
+        // The salon's own end of the pressing touch stops looping sounds only: the click plays on.
+        const auto& calls = eng::SoundEngine::shared().recording()->calls();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(eng::SoundEngine::shared().recording()->playingEffects().count(calls.front().id), 1u);
         for (bool* f : flagsOf(salon)) EXPECT_EQ(*f, f == &(salon->*row.flag));
         for (int* m : modesOf(salon)) {
             if (m == &salon->Tool_Selected)
