@@ -159,10 +159,11 @@ struct FixedAxis {
         const double error =
             size * 0x1p-44 + steps * (std::max(std::fabs(ax), std::fabs(ay)) * 0x1p-48 + 0x1p-31) + 0x1p-30;
         if (!(size < 0x1p28) || !(error < 0x1p-6)) return;  // also false for values that are not finite
-        start = std::llround(t00 * 0x1p32);
-        dx = std::llround(ax * 0x1p32);
-        dy = std::llround(ay * 0x1p32);
-        margin = static_cast<std::int64_t>(std::ceil(error * 0x1p32)) + 1;
+        // Truncated to fixed point: off by less than one unit each, which error holds several times over.
+        start = static_cast<std::int64_t>(t00 * 0x1p32);
+        dx = static_cast<std::int64_t>(ax * 0x1p32);
+        dy = static_cast<std::int64_t>(ay * 0x1p32);
+        margin = static_cast<std::int64_t>(error * 0x1p32) + 2;
         usable = true;
     }
 
@@ -180,16 +181,27 @@ struct FixedAxis {
         return f < -margin || f >= limit + margin;
     }
 
-    // Narrows [lo, hi] to about the columns where 0 <= t < limit on the row whose column 0 has value row.
-    void narrow(std::int64_t row, std::int64_t limit, std::int64_t& lo, std::int64_t& hi) const {
+    // About the columns [lo, hi] where 0 <= t < limit on the row whose column 0 has the value row (the
+    // ends are checked after); every column when t does not change along the row.
+    void columns(std::int64_t row, std::int64_t limit, std::int64_t& lo, std::int64_t& hi) const {
         const auto floorDiv = [](std::int64_t n, std::int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); };
+        lo = -(std::int64_t{1} << 61);
+        hi = std::int64_t{1} << 61;
         if (dx > 0) {
-            lo = std::max(lo, -floorDiv(row, dx));  // ceil(-row / dx)
-            hi = std::min(hi, -floorDiv(row - limit, dx) - 1);
+            lo = -floorDiv(row, dx);  // ceil(-row / dx)
+            hi = -floorDiv(row - limit, dx) - 1;
         } else if (dx < 0) {
-            hi = std::min(hi, floorDiv(row, -dx));
-            lo = std::max(lo, floorDiv(row - limit, -dx) + 1);
+            hi = floorDiv(row, -dx);
+            lo = floorDiv(row - limit, -dx) + 1;
         }
+    }
+    // True when 0 <= t < limit surely fails at the column whose value is f and at every column before
+    // it (failsBefore) or after it (failsAfter): the reference's t moves monotonically along a row.
+    [[nodiscard]] bool failsBefore(std::int64_t f, std::int64_t limit) const {
+        return dx > 0 ? f < -margin : dx < 0 ? f >= limit + margin : surelyOut(f, limit);
+    }
+    [[nodiscard]] bool failsAfter(std::int64_t f, std::int64_t limit) const {
+        return dx > 0 ? f >= limit + margin : dx < 0 ? f < -margin : surelyOut(f, limit);
     }
 };
 
@@ -208,8 +220,8 @@ public:
           m_y(1.0, q.ib, q.id, q.ity, 0.0, 1.0, q.colEnd, q.rowEnd),
           m_fixed(m_u.usable && m_v.usable),
           m_cover(m_x.usable && m_y.usable && q.w < 0x1p28 && q.h < 0x1p28),
-          m_w(m_cover ? std::llround(q.w * 0x1p32) : 0),
-          m_h(m_cover ? std::llround(q.h * 0x1p32) : 0) {
+          m_w(m_cover ? static_cast<std::int64_t>(q.w * 0x1p32) : 0),
+          m_h(m_cover ? static_cast<std::int64_t>(q.h * 0x1p32) : 0) {
         const std::int64_t u[4] = {0, m_u.dx, 2 * m_u.dx, 3 * m_u.dx}, v[4] = {0, m_v.dx, 2 * m_v.dx, 3 * m_v.dx};
         m_uSteps[0] = vld1q_s64(u);
         m_uSteps[1] = vld1q_s64(u + 2);
@@ -217,26 +229,39 @@ public:
         m_vSteps[1] = vld1q_s64(v + 2);
     }
 
-    // The covered run [i0, i1) of row j when fixed point settles it: its ends surely covered, the pixels
-    // beside them surely not (a row's covered pixels are contiguous). False leaves it to the walker.
-    bool run(int j, int& i0, int& i1) const {
-        if (!m_cover) return false;
+    // Row j's covered run as fixed point settles it: 1 with the run [i0, i1), its ends surely covered
+    // and the pixels beside them surely not (a row's covered pixels are contiguous); 0 when the row
+    // surely has none; -1 when fixed point cannot tell, for the walker to settle.
+    int run(int j, int& i0, int& i1) const {
+        if (!m_cover) return -1;
         const std::int64_t x = m_x.start + m_x.dy * j, y = m_y.start + m_y.dy * j;
-        std::int64_t lo = m_q.colBegin, hi = m_q.colEnd - 1;
-        m_x.narrow(x, m_w, lo, hi);
-        m_y.narrow(y, m_h, lo, hi);
-        if (lo > hi) return false;
+        const std::int64_t first = m_q.colBegin, last = m_q.colEnd - 1;
+        std::int64_t xLo, xHi, yLo, yHi;
+        m_x.columns(x, m_w, xLo, xHi);
+        m_y.columns(y, m_h, yLo, yHi);
+        const std::int64_t lo = std::max({first, xLo, yLo}), hi = std::min({last, xHi, yHi});
+        if (lo > hi) {
+            // No column meets every bound: those before lo fail the one that sets lo, those after hi the
+            // one that sets hi.
+            const bool before = lo == first || (lo == xLo ? m_x.failsBefore(x + m_x.dx * (lo - 1), m_w)
+                                                          : m_y.failsBefore(y + m_y.dx * (lo - 1), m_h));
+            const bool after = hi == last || (hi == xHi ? m_x.failsAfter(x + m_x.dx * (hi + 1), m_w)
+                                                        : m_y.failsAfter(y + m_y.dx * (hi + 1), m_h));
+            return before && after ? 0 : -1;
+        }
         const auto in = [&](std::int64_t i) {
             return m_x.surelyIn(x + m_x.dx * i, m_w) && m_y.surelyIn(y + m_y.dx * i, m_h);
         };
         const auto out = [&](std::int64_t i) {
             return m_x.surelyOut(x + m_x.dx * i, m_w) || m_y.surelyOut(y + m_y.dx * i, m_h);
         };
-        if (!in(lo) || !in(hi) || (lo > m_q.colBegin && !out(lo - 1)) || (hi < m_q.colEnd - 1 && !out(hi + 1)))
-            return false;
+        if (!in(lo) || !in(hi) || (lo > first && !out(lo - 1)) || (hi < last && !out(hi + 1))) {
+            // A bound that does not change along the row and surely fails rules out the whole row.
+            return (m_x.dx == 0 && m_x.surelyOut(x, m_w)) || (m_y.dx == 0 && m_y.surelyOut(y, m_h)) ? 0 : -1;
+        }
         i0 = static_cast<int>(lo);
         i1 = static_cast<int>(hi) + 1;
-        return true;
+        return 1;
     }
 
     void draw(int j, RowStart r, int i0, int i1, std::uint8_t* row, int) const {

@@ -134,7 +134,7 @@ inline constexpr int kPrefetchRows = 2;
 // general span kernel for the rest. Textures narrower or shorter than two texels use the reference.
 // Span has draw(j, r, i0, i1, row, canvasWidth) and kMasked (it tests coverage itself, so any range
 // holding the run will do), with kPrefetch when masked, and optionally run(j, i0, i1), which settles
-// row j's run or returns false; Blit is called as blit(q, blitRow).
+// row j's run (1), or its having none (0), or leaves it to the walker (-1); Blit is called as blit(q, blitRow).
 template <class Span, class Blit>
 void drawRows(const QuadSetup& q, Canvas& canvas, const Span& general, Blit blit) {
     const std::size_t stride = static_cast<std::size_t>(canvas.width) * 4u;
@@ -166,10 +166,10 @@ void drawRows(const QuadSetup& q, Canvas& canvas, const Span& general, Blit blit
             i0 = runBegin;
             i1 = runEnd;
         } else {
-            // A span kernel that can settle a row's run itself (run(j, i0, i1)) spares the walker.
-            bool settled = false;
+            // A span kernel that can settle a row's run itself spares the walker.
+            int settled = -1;
             if constexpr (requires { general.run(j, i0, i1); }) settled = general.run(j, i0, i1);
-            if (!settled && !walker.span(j, r, i0, i1)) continue;
+            if (settled == 0 || (settled < 0 && !walker.span(j, r, i0, i1))) continue;
             haveRun = axisAligned;
             runBegin = i0;
             runEnd = i1;
