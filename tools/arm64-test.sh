@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Cross-builds the game's library and its tests for arm64 in build-arm64/ (Debian's cross compilers and
-# cmake/aarch64-linux-gnu.cmake, no desktop host, no sanitizers: they do not run under qemu-user) and runs
-# every test under qemu-user; the jvm tests too when an arm64 JDK is installed (/usr/lib/jvm/*-arm64, or
-# one named by FURNELLE_TARGET_JAVA_HOME). It also checks that artgen built for arm64 draws the same
-# content as the build machine's, which the build uses. Not part of ./test. Arguments go to ctest.
+# cmake/aarch64-linux-gnu.cmake, no desktop host, no sanitizers: ASan stops with a fatal error under
+# qemu-user) and runs every test under qemu-user; the jvm tests too when an arm64 JDK is installed
+# (/usr/lib/jvm/*-arm64, or one named by FURNELLE_TARGET_JAVA_HOME). It also checks that artgen built
+# for arm64 draws the same content as the build machine's, which the build uses. Not part of ./test.
+# Arguments go to ctest.
 # With --bench first it builds the raster benchmark in build-arm64-bench/ instead and times ours, the
 # reference and the NEON kernel under qemu (BENCH_MIN_TIME seconds per case, default 1): emulated times
 # mean nothing on their own, only their ratios do.
