@@ -150,7 +150,11 @@ public:
     void ApronAction(eng::Object* sender = nullptr);
     void GlassAction(eng::Object* sender = nullptr);
     void ClipartsAction(eng::Object* sender = nullptr);
+    // Both camera buttons: click, tool reset, camera disabled, white flash, the photo saved as Image_Save.png
+    // in the writable folder (a failed save keeps the last file) and shown on its way to the centre.
     void CameraAction(eng::Object* sender = nullptr);
+    // The photo's call-back on its way to the centre: Photo_Sprite goes to z 40, over the black backdrop.
+    void ReorderPhoto();
     void RightRotateAction(float dt = 0.0f);
     void LeftRotateAction(float dt = 0.0f);
     void ScaleInAction(float dt = 0.0f);

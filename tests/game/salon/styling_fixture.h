@@ -34,6 +34,13 @@ struct StylingSalon {
         const eng::Vec2 p = designPoint(width / 768.0f, height / 1024.0f, x, y);
         harness.tap(p.x, height - p.y);
     }
+    // A finger held on design point (x, y) for frames frames, the press's own frame included, then lifted.
+    void hold(float x, float y, int frames) {
+        const eng::Vec2 p = designPoint(width / 768.0f, height / 1024.0f, x, y);
+        harness.touchDown(p.x, height - p.y);
+        harness.step(frames - 1);
+        harness.touchUp(p.x, height - p.y);
+    }
     // The shelf's Next arrow until page is shown; each slide is let finish.
     void goToPage(int page) {
         while (salon->Current_Page < page) {
