@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <thread>
 
 #include "app/HelloWorld.h"
 #include "app/Level_Screen.h"
@@ -15,6 +16,7 @@
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/Object.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Texture.h"
@@ -770,6 +772,12 @@ void Storm::checkSalon(PlayArea& s) {
 
 void Storm::checkRestingSelection() {
     if (!dynamic_cast<Level_Screen*>(runningLayer()) || !m_down.empty()) return;
+    // Analytics answers come in real time: a request still pending holds its screen's hit node.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    while (eng::HttpClient::shared().pendingCount() > 0 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        frame();
+    }
     // What nothing but the cache holds is dropped at every touch anyway; then only the screen is alive.
     eng::TextureCache::shared().purgeUnused();
     const Census live = Census::now();
