@@ -122,7 +122,7 @@ struct Zoom_Run {
 const Zoom_Run kZoomRuns[] = {
     {768, 1024, false, true, 51, 1.51, 1.51},   {768, 1024, false, false, 51, 0.49, 0.49},
     {768, 1024, true, true, 71, 1.51, 1.51},    {768, 1024, true, false, 31, 0.49, 0.49},
-    {720, 1280, false, true, 36, 1.217, 1.503},
+    {720, 1280, false, true, 36, 1.217, 1.503}, {720, 1280, false, false, 36, 0.497, 0.783},
 };
 
 TEST(SalonEditControls, ZoomStepsUntilTheLimitAndNoFurther) {
@@ -152,6 +152,11 @@ TEST(SalonEditControls, ZoomStepsUntilTheLimitAndNoFurther) {
         const float stopped = target->getScaleX();
         t.hold(run.zoomIn ? kZoomIn : kZoomOut, 20);  // a touch that starts past the limit changes nothing
         EXPECT_EQ(target->getScaleX(), stopped);
+
+        const float before = target->getScaleY();  // the other way: its steps end with the touch
+        t.hold(run.zoomIn ? kZoomOut : kZoomIn, 5);
+        t.harness.step(10);
+        EXPECT_NEAR((target->getScaleY() - before) / m, run.zoomIn ? -0.05 : 0.05, 1e-4);
     }
 }
 
@@ -195,13 +200,27 @@ TEST(SalonEditControls, DeleteTakesOffTheTargetAndResetEveryAccessory) {
     t.tap(kShirtButton);
     EXPECT_EQ(picture(s.Ribbon_Sprite), "ribbons1.png");
     EXPECT_EQ(picture(s.Cloth_Sprite), "cloth2.png");
+    t.tap(kRibbons);  // worn ribbons come off at a reset too
+    t.tap(kReset);
+    EXPECT_EQ(s.Ribbon_Index, 0);
+    EXPECT_EQ(picture(s.Ribbon_Sprite), "ribbons0.png");
+    EXPECT_EQ(picture(s.Cloth_Sprite), "cloth1.png");
+
+    t.tap(kCapButton);
+    t.tap(kGlassButton);
+    t.tap(kGlasses);  // the glasses as the target: delete takes them off, the ribbons stay
+    t.tap(kDelete);
+    EXPECT_EQ(s.Glass_Index, 0);
+    EXPECT_EQ(picture(s.Glass_Sprite), "Glass0_ipad.png");
+    EXPECT_EQ(s.Ribbon_Index, 1);
+    EXPECT_EQ(picture(s.Ribbon_Sprite), "ribbons1.png");
 }
 
 TEST(SalonEditControls, TheHitBoxFollowsTurnAndSize) {
     EditSalon<> t;
     PlayArea& s = *t.salon;
     t.tap(kCapButton);
-    // Below the ribbons' upright box (180 x 120 about (384, 680)), inside it once turned a quarter.
+    // Above the ribbons' upright box (180 x 120 about (384, 680)), inside it once turned a quarter.
     const eng::Vec2 belowRibbons{384, 765};
     t.tap(kRibbons);
     t.tap(belowRibbons);

@@ -129,6 +129,38 @@ TEST(SalonPhoto, TheFileIsTheWindowInRgbUprightWithTheAnimalAndWithoutTheControl
         EXPECT_TRUE(n->isVisible());
 }
 
+// Pixel for pixel, the photo is the scene as it stood at the release, drawn with the frame and without
+// the eleven controls, so any one left in shows, even the dimmed Next arrow or the camera's lower half.
+TEST(SalonPhoto, TheFileIsTheSceneDrawnWithTheFrameAndWithoutTheElevenControls) {
+    PhotoSalon<> t;
+    PlayArea& s = *t.salon;
+    const eng::Vec2 camera = s.design(kCamera.x, kCamera.y);
+    t.harness.touchDown(camera.x, t.height - camera.y);
+    eng::Node* const leftOut[] = {s.Shower_Button,        s.Sound_Button,     s.Back_Menu,       s.Cliparts_Button,
+                                  s.Camera_Bottom_Button, s.Camera_Top_Panel, s.Show_Hide_Panel, s.Show_Hide_Pipe,
+                                  s.Next_Button,          s.Previous_Button,  s.Play_Shelf};
+    const auto drawnAsPhoto = [&](bool photo) {
+        for (eng::Node* n : leftOut) n->setVisible(!photo);
+        s.Photo_Frame->setVisible(photo);
+    };
+    drawnAsPhoto(true);
+    const eng::Canvas want = t.harness.render();
+    drawnAsPhoto(false);
+    t.harness.touchUp(camera.x, t.height - camera.y);
+
+    const rt::RawPng png = rt::readRawPng(t.photoFile());
+    ASSERT_TRUE(png.ok);
+    int differing = 0;
+    for (int y = 0; y < want.height; ++y)
+        for (int x = 0; x < want.width; ++x) {
+            const eng::Color4B w = want.pixel(x, y);
+            const auto& row = png.rows.at(static_cast<std::size_t>(y));
+            const auto i = static_cast<std::size_t>(x) * 3u;
+            differing += distance({row.at(i), row.at(i + 1), row.at(i + 2)}, {w.r, w.g, w.b}) > 0 ? 1 : 0;
+        }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(SalonPhoto, ThereIsAPictureOfTheWindowForEverySize) {
     struct Size_Case {
         float w, h;
@@ -148,6 +180,17 @@ TEST(SalonPhoto, ThereIsAPictureOfTheWindowForEverySize) {
         ASSERT_NE(t.salon->Photo_Sprite, nullptr);
         EXPECT_EQ(t.salon->Photo_Sprite->getTexture()->width(), static_cast<int>(c.pw));
         EXPECT_FALSE(t.harness.logged("RenderTexture"));
+        // The flight's points are on the design grid; its scales are of the picture, not of the grid.
+        const eng::Sprite& photo = *t.salon->Photo_Sprite;
+        const eng::Vec2 from = t.salon->design(125, 140), to = t.salon->design(384, 512);
+        EXPECT_EQ(photo.getPosition(), from);
+        EXPECT_EQ(photo.getScaleX(), 0.13f);
+        EXPECT_EQ(photo.getScaleY(), 0.13f);
+        t.harness.step(130);
+        EXPECT_NEAR(photo.getPosition().x, to.x, 1e-2);
+        EXPECT_NEAR(photo.getPosition().y, to.y, 1e-2);
+        EXPECT_FLOAT_EQ(photo.getScaleX(), 0.5f);
+        EXPECT_FLOAT_EQ(photo.getScaleY(), 0.5f);
     }
 }
 
@@ -300,7 +343,11 @@ TEST(SalonPhoto, TheFlashAndTheFlightAtSampledFrames) {
 TEST(SalonPhoto, TheCameraWaitsForTheNextTouchBegan) {
     PhotoSalon<> t;
     PlayArea& s = *t.salon;
+    t.tap(415, 100);  // the effects button pulses until the photo's tool reset
+    ASSERT_GT(s.Cliparts_Button->numberOfRunningActions(), 0u);
+    t.sounds().clearCalls();
     t.tap(kCamera);  // one lift over both camera pictures takes one photo
+    EXPECT_EQ(s.Cliparts_Button->numberOfRunningActions(), 0u);
     EXPECT_EQ(t.plays("BtnpressSound.mp3"), 1);
     EXPECT_EQ(t.photosShown(), 1);
     EXPECT_TRUE(s.Camera_Disabled);

@@ -330,6 +330,9 @@ TEST_F(SalonScene, TheSoundSignShowsTheSettingItOpensWithAndStillToggles) {
         const eng::Vec2 sign = salon->Sound_Menu->getPosition();
         h.tap(sign.x, 1024.0f - (sign.y - 40.0f));
         EXPECT_EQ(sound_On_Off, 1 - sound);
+        // Only the normal picture follows the setting; pressed, the sign shows the one it was built with.
+        EXPECT_EQ(keyOf(salon->Sound_Button->getNormalImage()), sound == 1 ? "Menu_SoundOff.png" : "Menu_SoundOn.png");
+        EXPECT_EQ(keyOf(salon->Sound_Button->getSelectedImage()), picture);
     }
 }
 

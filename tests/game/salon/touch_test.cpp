@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "app/AnalyticsSettings.h"
+#include "app/Settings.h"
 #include "engine/actions/PropertyActions.h"
 #include "engine/actions/Repeat.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/RefPtr.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemImage.h"
@@ -142,16 +144,28 @@ TEST(SalonTouchBands, TheShelfBandEndsBeganAndMovedStrictlyBelowItsLine) {
 
             s.Sciccers_Flag = true;
             s.Happy_Pending = s.Cut_Reaction_Pending = s.Blow_Pending = false;
+            // The band stops only what comes after the shower head: the photo clean-up runs in it too.
+            const eng::RefPtr<eng::Sprite> photo = eng::Sprite::create("Flash_White.png");
+            s.addChild(photo.get(), 40);
+            s.Photo_Sprite = photo.get();
+            s.Flash_Black->setOpacity(255);
+            s.Previous_Panel->setEnabled(false);
             t.clearSounds();
             t.down(p);
             EXPECT_EQ(s.Touch_Location, p);
             EXPECT_EQ(s.Last_Touch_Y, y);
+            EXPECT_EQ(s.Photo_Sprite, nullptr);
+            EXPECT_EQ(photo->getParent(), nullptr);
+            EXPECT_EQ(s.Flash_Black->getOpacity(), 0);
+            EXPECT_TRUE(s.Previous_Panel->isEnabled());
             EXPECT_EQ(s.Happy_Pending && s.Cut_Reaction_Pending && s.Blow_Pending, acts);
             EXPECT_EQ(s.Touch_Began == p, acts);
             EXPECT_EQ(s.Tool_Dot->getPosition() == p, acts);
             EXPECT_EQ(s.Tool_Dot_Large->getPosition() == p, acts);
             EXPECT_EQ(SalonTouch::plays().size(), acts ? 1u : 0u);
             t.cancel(p);
+            // The end leaves the armed reactions armed; only a reaction or the next began changes them.
+            EXPECT_EQ(s.Happy_Pending && s.Cut_Reaction_Pending && s.Blow_Pending, acts);
 
             const eng::Vec2 start = t.at(kClearX, kClearY);
             t.down(start);
@@ -241,6 +255,32 @@ TEST(SalonTouchBegan, TheFirstSetFlagStartsItsToolSoundIntoItsSlot) {
     EXPECT_TRUE(SalonTouch::plays().empty());
     EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(s.Tool_Sound_Ids)));
     t.up(p);
+}
+
+// A press on a sign above the shelf band is a whole touch on the salon: the picked tool's sound loops
+// while the finger rests, and on the lift the sign's action runs before the touch end stops the loop.
+TEST(SalonTouchBegan, APressOnTheSoundSignRunsEveryStepAndItsActionPrecedesTheEnd) {
+    resetSettings();
+    SalonTouch t;
+    PlayArea& s = *t.salon;
+    s.Sciccers_Flag = true;
+    const eng::Vec2 sign = t.at(550, 875);  // the sign hangs from (550, 915)
+    t.down(sign);
+    EXPECT_EQ(s.Touch_Began, sign);
+    EXPECT_EQ(s.Tool_Dot->getPosition(), sign);
+    ASSERT_EQ(SalonTouch::plays().size(), 1u);
+    EXPECT_EQ(SalonTouch::plays()[0].file, "Scissor.m4a");
+    EXPECT_EQ(SalonTouch::loopingPlaying(), 1);
+    EXPECT_EQ(sound_On_Off, 1);
+
+    t.clearSounds();
+    t.up(sign);
+    EXPECT_EQ(sound_On_Off, 0);
+    EXPECT_EQ(SalonTouch::loopingPlaying(), 0);
+    std::vector<std::string> calls;
+    for (const eng::SoundCall& c : eng::SoundEngine::shared().recording()->calls()) calls.push_back(c.call);
+    EXPECT_EQ(calls, (std::vector<std::string>{"setMusicVolume", "setEffectsVolume", "stopEffect"}));
+    resetSettings();
 }
 
 TEST(SalonTouchMoved, OnlyTheFirstModeAtOneDrivesAMove) {
@@ -345,6 +385,7 @@ TEST(SalonTouchEnd, NothingTheTouchStartedOutlivesItsEndOrCancel) {
         const eng::SEL_SCHEDULE rotate = schedule_selector(PlayArea::RightRotateAction);
         EXPECT_TRUE(eng::Scheduler::shared().isScheduled(rotate, &s));
         EXPECT_EQ(SalonTouch::loopingPlaying(), 2);
+        s.Run_StarAnimation(clear.x, clear.y);  // where a hair-oil move would have put it
 
         if (cancelled)
             t.cancel(clear, 1);
@@ -377,6 +418,24 @@ TEST(SalonTouchEnd, NothingTheTouchStartedOutlivesItsEndOrCancel) {
         EXPECT_FALSE(s.Shower_Flag);
         EXPECT_EQ(SalonTouch::loopingPlaying(), 0);
     }
+}
+
+// The dryer button's action runs before the same touch's end, which then sees the dryer picked: the face
+// turns happy at once, from a touch in the shelf band that no tool step reached.
+TEST(SalonTouchEnd, PickingTheDryerByItsButtonShowsTheHappyFaceAtOnce) {
+    SalonTouch t;
+    PlayArea& s = *t.salon;
+    s.Next_Button_View_Swipe();
+    t.h.step(61);
+    const eng::Rect box = s.HairDryer_Button->boundingBox();
+    const eng::Vec2 button = eng::Vec2{box.midX(), box.midY()} + s.HairDryer_Panel->getPosition();
+    ASSERT_LT(button.y, 205.0f * s.Scale_Y);
+    t.down(button);
+    t.up(button);
+    t.h.step();
+    EXPECT_EQ(s.HairDryer_Mode, 1);
+    const std::string face = s.Face_Sprite->getTexture() ? s.Face_Sprite->getTexture()->key() : "";
+    EXPECT_EQ(face, "cat_happy_face1.png");
 }
 
 TEST(SalonTouchEnd, TheShelfIsLaidOutAgainOnlyWhileShown) {
