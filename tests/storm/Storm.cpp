@@ -740,6 +740,23 @@ void Storm::checkSalon(PlayArea& s) {
         }
     }
 
+    // One tool or one colour at a time, and at most one button pulsing.
+    int modes = 0, flags = 0, pulsing = 0;
+    for (int mode : {s.Comb_Mode, s.HairDryer_Mode, s.Sciccers_Mode, s.Hairoil_Mode, s.Curly_Mode, s.Straightner_Mode,
+                     s.Trimmer_Mode, s.Color_Mode})
+        modes += mode == 1;
+    for (bool flag : {s.Shower_Flag, s.Towel_Flag, s.Shampoo_Flag, s.Comb_Flag, s.Hairoil_Flag, s.Curly_Flag,
+                      s.Straightner_Flag, s.Trimmer_Flag, s.HairDryer_Flag, s.Sciccers_Flag})
+        flags += flag;
+    for (const eng::Node* button : {s.Towel_Button, s.Shampoo_Button, s.Comb_Button, s.Hairoil_Button, s.Curly_Button,
+                                    s.HairDryer_Button, s.Trimmer_Button, s.Straightner_Button, s.Sciccers_Button,
+                                    s.Cap_Button, s.Shirt_Button, s.Glass_Button, s.Cliparts_Button})
+        pulsing += button->numberOfRunningActions() > 0;
+    for (const eng::Node* swatch : s.Color_Thumb_Button) pulsing += swatch->numberOfRunningActions() > 0;
+    if (modes > 1 || flags > 1 || pulsing > 1)
+        return fail(std::to_string(modes) + " tool modes, " + std::to_string(flags) + " tool flags and " +
+                    std::to_string(pulsing) + " pulsing buttons at once");
+
     // The shelf: the page's buttons out and every other page's parked; the pictures at rest on that page.
     if (s.Current_Page < 1 || s.Current_Page > 5) return fail("shelf page " + std::to_string(s.Current_Page));
     const bool shown = s.Play_Shelf->isVisible();
