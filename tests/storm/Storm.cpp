@@ -797,7 +797,11 @@ void Storm::checkRestingSelection() {
     }
     // What nothing but the cache holds is dropped at every touch anyway; then only the screen is alive.
     eng::TextureCache::shared().purgeUnused();
-    const Census live = Census::now();
+    Census live = Census::now();
+    // A banner squeeze may be under way on the screen itself: its action is not a leftover.
+    const int squeezing = static_cast<int>(runningLayer()->numberOfRunningActions());
+    live.actions -= squeezing;
+    live.objects -= squeezing;
     if (m_selectionBaseline.objects < 0) m_selectionBaseline = live;
     if (!live.same(m_selectionBaseline))
         fail("a resting selection screen keeps " + live.text() + " alive, " + m_selectionBaseline.text() +

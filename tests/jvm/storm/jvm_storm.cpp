@@ -3,13 +3,18 @@
 // AndroidJNI's natives on Java threads (one that the storm asks, two that keep sending on their own),
 // and the analytics hits to a loopback server. Usage: jvm_storm [events [seed]]; exits 1 on a failed check.
 #include <jni.h>
+#include <stdlib.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/AnalyticsSettings.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/UserDefault.h"
 #include "tests/storm/HarnessHost.h"
 #include "tests/storm/Storm.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -184,7 +189,17 @@ int main(int argc, char** argv) {
     test::LoopbackHttpServer server(200, "ok", std::chrono::hours(24));
     server.setDelay(std::chrono::milliseconds(30));
     JniHost host;
-    AnalyticsSettings::set({"127.0.0.1:" + std::to_string(server.port()), "UA-STORM-1"});
+    // As in a fresh process, the writable folder is found at its first use, by whichever thread comes first
+    // (the notice threads run from before the first start call), and the analytics settings are read from
+    // it at the first screen hit.
+    const std::string folder = host.game().writableFolder();
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "analytics.cfg")
+        << "endpoint = 127.0.0.1:" << server.port() << "\nproperty_id = UA-STORM-1\n";
+    ::setenv("FURNELLE_DATA_DIR", folder.c_str(), 1);
+    eng::FileUtils::shared().setWritablePath({});
+    eng::UserDefault::resetShared();
+    AnalyticsSettings::reload();
     host.startNotices(static_cast<long long>(options.seed), 3);
     storm::Storm storm(host, options);
     const storm::Figures f = storm.run();
