@@ -81,9 +81,7 @@ void HarnessHost::adNotice(bool available) {
 }
 
 std::vector<std::string> HarnessHost::takeLog() {
-    std::vector<std::string> lines = m_game.logLines();
-    m_game.clearLog();
-    return lines;
+    return m_game.takeLog();
 }
 
 }  // namespace storm
