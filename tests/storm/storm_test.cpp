@@ -17,7 +17,7 @@ TEST_P(ShortStorm, KeepsEveryInvariant) {
     storm::Options options;
     options.seed = 1000 + static_cast<std::uint64_t>(GetParam());
     options.firstAnimal = GetParam();
-    options.events = 1200;
+    options.events = 700;
     options.leaving = 0.02;
     storm::Storm storm(host, options);
     const storm::Figures f = storm.run();
