@@ -31,12 +31,17 @@ Texture* TextureCache::load(const std::string& name) {
         image = pic->second;
         if (image.empty()) log("TextureCache: picture %s is corrupt", name.c_str());
     } else {
+        // A missing or corrupt file is said once: a picture asked for by every strand or every second
+        // would otherwise fill the log, and reading it again would fail again.
+        if (m_failed.count(name)) return nullptr;
         const std::string path = FileUtils::shared().fullPath(name);
         if (!FileUtils::shared().exists(name)) {
             log("TextureCache: picture %s not found", name.c_str());
+            m_failed.insert(name);
             return nullptr;
         }
         image = Image::loadPng(path);  // logs its own line when corrupt
+        if (image.empty()) m_failed.insert(name);
     }
     if (image.empty()) return nullptr;
     Texture* t = Texture::make(image, name);
@@ -84,6 +89,7 @@ void TextureCache::purgeUnused() {
 }
 
 void TextureCache::clear() {
+    m_failed.clear();
     std::vector<std::pair<std::string, Texture*>> entries;
     entries.swap(m_order);
     m_textures.clear();

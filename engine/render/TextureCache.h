@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -17,8 +18,9 @@ public:
     static TextureCache& shared();
 
     // The texture of a picture file, cached under the name as given (resolved through FileUtils on
-    // first use); null and one log line when the file is missing or corrupt. The cache owns it (it is
-    // not autoreleased): valid until a purge or removal, unless retained.
+    // first use); null when the file is missing or corrupt, with one log line the first time: the name
+    // is then not read again until clear(). The cache owns the texture (it is not autoreleased): valid
+    // until a purge or removal, unless retained.
     Texture* load(const std::string& name);
     // Adds a copy of image under key; a key already present returns the existing texture unchanged.
     // An empty image or key gives null and one log line.
@@ -30,7 +32,7 @@ public:
     // Drops every texture only the cache holds, keyed ones too. Linear in cached textures, no I/O,
     // no allocation: cheap enough for every touch event.
     void purgeUnused();
-    // Drops everything (tests, shutdown); holders keep what they retained.
+    // Drops everything, and forgets the pictures that failed (tests, shutdown); holders keep what they retained.
     void clear();
     [[nodiscard]] std::size_t count() const { return m_textures.size(); }
 
@@ -44,9 +46,10 @@ private:
     ~TextureCache();
     Texture* insert(const std::string& key, Texture* owned);
 
-    std::unordered_map<std::string, Texture*> m_textures;      // one reference each
-    std::vector<std::pair<std::string, Texture*>> m_order;   // the same entries, for linear walks
+    std::unordered_map<std::string, Texture*> m_textures;   // one reference each
+    std::vector<std::pair<std::string, Texture*>> m_order;  // the same entries, for linear walks
     std::unordered_map<std::string, Image> m_pictures;
+    std::unordered_set<std::string> m_failed;  // files found missing or corrupt, logged once
 };
 
 }  // namespace eng

@@ -64,6 +64,15 @@ TEST_F(CacheTest, LoadsFilesByNameAndSharesThem) {
     EXPECT_EQ(cache.load(""), nullptr);
     EXPECT_EQ(logs.lines.size(), 3u);
     EXPECT_EQ(cache.count(), 1u);
+
+    // Asked for again (every strand of a salon asks for its picture), a failed file is not said again,
+    // until the cache is cleared.
+    EXPECT_EQ(cache.load("junk.png"), nullptr);
+    EXPECT_EQ(cache.load("absent.png"), nullptr);
+    EXPECT_EQ(logs.lines.size(), 3u);
+    cache.clear();
+    EXPECT_EQ(cache.load("absent.png"), nullptr);
+    EXPECT_EQ(logs.lines.size(), 4u);
     eng::FileUtils::shared().clearSearchPaths();
 }
 
@@ -96,7 +105,8 @@ TEST_F(CacheTest, AddImageKeepsAPresentKeyUnchanged) {
 
 TEST_F(CacheTest, PurgeDropsOnlyWhatNothingElseHolds) {
     const int before = eng::liveCount<eng::Texture>();
-    for (const char* name : {"a.png", "b.png", "c.png"}) cache.registerPicture(name, eng::Image::filled(1, 1, 0, 0, 0, 255));
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        cache.registerPicture(name, eng::Image::filled(1, 1, 0, 0, 0, 255));
     eng::Texture* a = cache.load("a.png");
     cache.load("b.png");
     eng::RefPtr<eng::Texture> heldC = cache.load("c.png");
