@@ -121,6 +121,9 @@ std::vector<BackendKind> availableBackends() {
     out.push_back({"cairo_bilinear", [](const rscene::Scene& s) { return makeCairo(s, true); }});
     out.push_back({"cairo_default", [](const rscene::Scene& s) { return makeCairo(s, false); }});
 #endif
+#ifdef FURNELLE_HAVE_BLEND2D
+    out.push_back({"blend2d", [](const rscene::Scene& s) { return makeBlend2d(s); }});
+#endif
 #ifdef FURNELLE_HAVE_SDL2
     out.push_back({"sdl2_software", [](const rscene::Scene& s) { return makeSdl(s); }});
 #endif

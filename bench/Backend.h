@@ -57,6 +57,9 @@ std::unique_ptr<Backend> makePixman(const rscene::Scene& scene);
 #ifdef FURNELLE_HAVE_CAIRO
 std::unique_ptr<Backend> makeCairo(const rscene::Scene& scene, bool bilinear);
 #endif
+#ifdef FURNELLE_HAVE_BLEND2D
+std::unique_ptr<Backend> makeBlend2d(const rscene::Scene& scene);
+#endif
 #ifdef FURNELLE_HAVE_SDL2
 std::unique_ptr<Backend> makeSdl(const rscene::Scene& scene);
 #endif

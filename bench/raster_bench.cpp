@@ -1,4 +1,4 @@
-// Frame times of every backend on every sub-scene (median and p95 per frame, covered Mpx/s), and with
+// Frame times of every backend on every sub-scene (least, median and p95 per frame, covered Mpx/s), and with
 // --save-frames=DIR frame 0 of each as PNG with its largest channel difference against pixman's.
 #include <benchmark/benchmark.h>
 
@@ -40,6 +40,7 @@ void runFrames(benchmark::State& state, const BackendKind& kind, rscene::SubScen
     std::sort(ms.begin(), ms.end());
     const double median = ms.size() % 2 ? ms[ms.size() / 2] : (ms[ms.size() / 2 - 1] + ms[ms.size() / 2]) / 2;
     const double p95 = ms[static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(ms.size()))) - 1];
+    state.counters["min_ms"] = ms.front();
     state.counters["median_ms"] = median;
     state.counters["p95_ms"] = p95;
     state.counters["covered_px"] = static_cast<double>(scene.coveredPixels);

@@ -15,7 +15,19 @@ def sh(cmd):
         return ""
 
 
-def machine(core):
+def blend2d_version(root):
+    """Blend2D's version from its API header, or an empty string."""
+    try:
+        with open(os.path.join(root, "blend2d", "blend2d", "core", "api.h")) as f:
+            for line in f:
+                if line.startswith("#define BL_VERSION BL_MAKE_VERSION("):
+                    return ".".join(p.strip() for p in line.split("(", 1)[1].split(")")[0].split(","))
+    except OSError:
+        pass
+    return ""
+
+
+def machine(core, blend2d_root):
     model = sh("lscpu | sed -n 's/^Model name: *//p'") or platform.processor()
     cpuflags = sh("grep -m1 flags /proc/cpuinfo").split()
     simd = " ".join(f for f in ("sse2", "ssse3", "sse4_1", "avx2", "avx512f") if f in cpuflags)
@@ -33,7 +45,9 @@ def machine(core):
         f"os: {sh('. /etc/os-release && echo $PRETTY_NAME')}",
         f"compiler: {sh('c++ --version | head -1')}",
         f"pixman {sh('pkg-config --modversion pixman-1')}, cairo {sh('pkg-config --modversion cairo')}, "
-        f"sdl2 {sh('pkg-config --modversion sdl2')}",
+        f"sdl2 {sh('pkg-config --modversion sdl2')}"
+        + (f", blend2d {blend2d_version(blend2d_root)} (from the shared source snapshot, JIT on, one thread)"
+           if blend2d_root and blend2d_version(blend2d_root) else ""),
         f"load average at the end: {' '.join(open('/proc/loadavg').read().split()[:3])}",
         f"date: {sh('date -u +%Y-%m-%dT%H:%M:%SZ')}",
     ]
@@ -46,6 +60,7 @@ def main():
     ap.add_argument("--core", default="?")
     ap.add_argument("--csv", required=True)
     ap.add_argument("--machine", required=True)
+    ap.add_argument("--blend2d", default="", help="the unpacked peers folder, for Blend2D's version")
     args = ap.parse_args()
 
     rows = {}
@@ -60,7 +75,7 @@ def main():
             for r in csv.DictReader(f):
                 diffs[(r["subscene"], r["backend"])] = r
 
-    desc = machine(args.core)
+    desc = machine(args.core, args.blend2d)
     with open(args.machine, "w") as f:
         f.write("\n".join(desc) + "\n")
 
@@ -70,7 +85,7 @@ def main():
             scenes.append(scene)
     with open(args.csv, "w", newline="") as f:
         w = csv.writer(f)
-        w.writerow(["machine", "subscene", "backend", "median_ms", "p95_ms", "covered_mpx_per_s", "frames",
+        w.writerow(["machine", "subscene", "backend", "median_ms", "min_ms", "p95_ms", "covered_mpx_per_s", "frames",
                     "time_vs_ours", "max_channel_diff_vs_pixman", "pct_pixels_within_3_of_pixman"])
         cpu = desc[0].removeprefix("cpu: ")
         for scene in scenes:
@@ -80,7 +95,7 @@ def main():
                     continue
                 ratio = b["median_ms"] / ours["median_ms"] if ours else float("nan")
                 d = diffs.get((scene, backend.replace("pixman_nosimd", "pixman")), {})
-                w.writerow([cpu, scene, backend, f"{b['median_ms']:.4f}", f"{b['p95_ms']:.4f}",
+                w.writerow([cpu, scene, backend, f"{b['median_ms']:.4f}", f"{b['min_ms']:.4f}", f"{b['p95_ms']:.4f}",
                             f"{b['mpx_s']:.1f}", int(b["frames"]), f"{ratio:.2f}",
                             d.get("max_channel_diff_vs_pixman", ""), d.get("pct_pixels_within_3", "")])
     print(f"wrote {args.csv} and {args.machine}")

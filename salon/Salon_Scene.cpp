@@ -1,7 +1,9 @@
 // The salon's scene construction: the layer's initialisation builds the whole salon of one animal in
 // code, node by node in a fixed order (nodes of equal z draw in the order they are added).
+#include <algorithm>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/GoogleAnalytics.h"
 #include "app/PictureButton.h"
@@ -10,12 +12,14 @@
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Sequence.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "salon/core/MenuPanel.h"
 #include "salon/core/PlayArea.h"
+#include "salon/hair/Strand_Loops.h"
 
 namespace {
 
@@ -59,6 +63,21 @@ std::pair<eng::MenuItemImage*, MenuPanel*> addPanelButton(PlayArea& salon, const
     panel->setPosition(point);
     salon.addChild(panel, z);
     return {item, panel};
+}
+
+// The pictures touches switch to, read while the salon opens rather than in the middle of a stroke: the
+// faces besides the normal one, and the frames of the strands' loops in each colour they start with.
+// Nothing holds them: the texture cache keeps their pixels when a touch drops them unused, and a face
+// or loop started later takes them from there without reading a file.
+void readAheadPictures(const PlayArea& salon) {
+    for (Face_Kind kind : {Face_Kind::Happy, Face_Kind::Sad, Face_Kind::Blow, Face_Kind::Weird})
+        for (int frame = 1; frame <= 2; ++frame)
+            eng::TextureCache::shared().load(facePicture(salon.profile(), kind, frame));
+    std::vector<int> colours;
+    for (int i = 0; i < salon.hairCount(); ++i)
+        if (std::find(colours.begin(), colours.end(), salon.Hair_Color_Index[i]) == colours.end())
+            colours.push_back(salon.Hair_Color_Index[i]);
+    for (int colour : colours) readAheadLoopPictures(colour);
 }
 
 // A background effect from its description file (which sets its position), with the salon's scale.
@@ -257,6 +276,7 @@ bool PlayArea::init() {
     Current_Page = 1;
     Button_Display(1);
     NormalAnimation();
+    readAheadPictures(*this);
     schedule(schedule_selector(PlayArea::ScaleMyView));
     return true;
 }

@@ -10,6 +10,17 @@
 
 namespace eng {
 
+// A rectangle of canvas pixels: columns [x0, x1) of rows [y0, y1); empty when either range is.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    [[nodiscard]] constexpr bool empty() const { return x0 >= x1 || y0 >= y1; }
+    [[nodiscard]] constexpr bool intersects(const PixelRect& o) const {
+        return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
+    }
+    [[nodiscard]] constexpr bool operator==(const PixelRect&) const = default;
+};
+
 struct Canvas {
     int width = 0;
     int height = 0;
@@ -24,6 +35,10 @@ struct Canvas {
 
     // Fills every pixel with c (straight colour, premultiplied on the way in).
     void clear(Color4B c);
+    // Fills the pixels of r (clamped to the canvas) with c likewise.
+    void clear(Color4B c, const PixelRect& r);
+    // The whole canvas as a rectangle.
+    [[nodiscard]] PixelRect bounds() const { return {0, 0, width, height}; }
     // The pixel at (x, y), premultiplied; transparent black outside the canvas.
     [[nodiscard]] Color4B pixel(int x, int y) const;
     // A straight-alpha copy, row 0 at the top.

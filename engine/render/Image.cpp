@@ -64,6 +64,10 @@ bool decodeInto(PngReadState* st) {
         return false;
     }
     png_set_read_fn(png, st, readFromMemory);
+#ifdef PNG_IGNORE_ADLER32
+    // Every chunk's CRC already guards the compressed bytes; the stream's own checksum would only cost time.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     // Limits above ours so that our own check below gives the clearer message.
     png_set_user_limits(png, 0x7fffffffu, 0x7fffffffu);
     png_read_info(png, info);

@@ -30,7 +30,6 @@ FURNELLE_AVX2 inline __m256i composite16(__m256i s, __m256i d, bool additive) {
 class Avx2Span {
 public:
     static constexpr bool kMasked = true;  // tests coverage per pixel
-    static constexpr bool kPrefetch = false;
     FURNELLE_AVX2 explicit Avx2Span(const QuadSetup& q)
         : m_q(q),
           m_mod(modulationOf(q)),
@@ -198,6 +197,10 @@ FURNELLE_AVX2 void blitAvx2(const QuadSetup& q, const BlitRow& b) {
 }
 
 FURNELLE_AVX2 void drawQuadAvx2(const QuadSetup& q, Canvas& canvas) {
+    if (drawUnitQuad(q, canvas, [&q](const std::uint8_t* src, std::uint8_t* dst, int n) FURNELLE_AVX2 {
+            blitAvx2(q, BlitRow{src, dst, n});
+        }))
+        return;
     drawRows(q, canvas, Avx2Span(q), [](const QuadSetup& quad, const BlitRow& b) { blitAvx2(quad, b); });
 }
 

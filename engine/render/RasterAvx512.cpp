@@ -1,5 +1,5 @@
 // The AVX-512 (F, BW, VL, DQ) kernel of the fast rasterizer: the AVX2 kernel's general span on eight
-// pixels a step, with masked loads and stores; pixel-aligned rows go to the AVX2 blit.
+// pixels a step, with masked loads and stores, and the blit of pixel-aligned rows sixteen texels a step.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -43,8 +43,7 @@ FURNELLE_AVX512 inline __m512i composite32(const Avx512Constants& k, __m512i s, 
 // The general kernel eight pixels at a time, as Avx2Span, with the quad's modes fixed at compile time.
 class Avx512Span {
 public:
-    static constexpr bool kMasked = true;    // tests coverage per pixel
-    static constexpr bool kPrefetch = true;  // drawRows fetches the rows ahead
+    static constexpr bool kMasked = true;  // tests coverage per pixel
 
     FURNELLE_AVX512 explicit Avx512Span(const QuadSetup& q)
         : m_q(q),
@@ -207,10 +206,101 @@ private:
     int m_mode;  // tint 1, fade 2, additive 4, inside 8: picks run's instantiation
 };
 
+// round(x y / 255) in each 16-bit lane, as mul255x32 with its constants at hand.
+FURNELLE_AVX512 inline __m512i mul255x16(__m512i x, __m512i y) {
+    return _mm512_mulhi_epu16(_mm512_add_epi16(_mm512_mullo_epi16(x, y), _mm512_set1_epi16(128)),
+                              _mm512_set1_epi16(257));
+}
+
+// Source over of sixteen premultiplied pixels s onto d, as bytes: each pixel's alpha spread over its
+// four 16-bit lanes, then s + d (255 - a) / 255, rounded and saturated as the reference does.
+FURNELLE_AVX512 inline __m512i over16(__m512i s, __m512i d) {
+    const __m512i z = _mm512_setzero_si512(), k255 = _mm512_set1_epi16(255);
+    const __m512i alpha = _mm512_broadcast_i32x4(_mm_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15));
+    const __m512i sLo = _mm512_unpacklo_epi8(s, z), sHi = _mm512_unpackhi_epi8(s, z);
+    const __m512i lo = _mm512_add_epi16(
+        sLo, mul255x16(_mm512_unpacklo_epi8(d, z), _mm512_sub_epi16(k255, _mm512_shuffle_epi8(sLo, alpha))));
+    const __m512i hi = _mm512_add_epi16(
+        sHi, mul255x16(_mm512_unpackhi_epi8(d, z), _mm512_sub_epi16(k255, _mm512_shuffle_epi8(sHi, alpha))));
+    return _mm512_packus_epi16(lo, hi);
+}
+
+// Unmodulated source over, sixteen texels a step and the last few under a mask: clear blocks are
+// skipped and opaque ones stored as they are, which is what compositing them gives. Inlined into the
+// row loops so its constants stay in registers across rows.
+FURNELLE_AVX512 __attribute__((always_inline)) inline void blitOverAvx512(const std::uint8_t* src, std::uint8_t* dst,
+                                                                          int n) {
+    const __m512i alphaBits = _mm512_set1_epi32(static_cast<int>(0xFF000000u));
+    int k = 0;
+    for (; k + 16 <= n; k += 16) {
+        const __m512i s = _mm512_loadu_si512(src + k * 4);
+        if (!_mm512_test_epi32_mask(s, s)) continue;
+        std::uint8_t* out = dst + k * 4;
+        if (_mm512_cmpeq_epi32_mask(_mm512_and_si512(s, alphaBits), alphaBits) == 0xFFFF) {
+            _mm512_storeu_si512(out, s);
+            continue;
+        }
+        _mm512_storeu_si512(out, over16(s, _mm512_loadu_si512(out)));
+    }
+    if (k < n) {
+        const auto live = static_cast<__mmask16>((1u << (n - k)) - 1u);
+        const __m512i s = _mm512_maskz_loadu_epi32(live, src + k * 4);
+        if (!_mm512_test_epi32_mask(s, s)) return;
+        std::uint8_t* out = dst + k * 4;
+        _mm512_mask_storeu_epi32(out, live, over16(s, _mm512_maskz_loadu_epi32(live, out)));
+    }
+}
+
+// Tint, opacity or additive blending of pixel-aligned texels, sixteen a step: clear blocks skipped.
+FURNELLE_AVX512 void blitModulatedAvx512(const QuadSetup& q, const std::uint8_t* src, std::uint8_t* dst, int n) {
+    const Modulation m = modulationOf(q);
+    const bool additive = q.blend == BlendMode::Additive;
+    const __m512i z = _mm512_setzero_si512();
+    const __m512i tint = _mm512_set1_epi64(
+        static_cast<long long>(static_cast<std::uint64_t>(q.tintR) | static_cast<std::uint64_t>(q.tintG) << 16 |
+                               static_cast<std::uint64_t>(q.tintB) << 32 | 255ull << 48));
+    const __m512i fade = _mm512_set1_epi16(q.opacity);
+    const auto modulate = [&](__m512i s16) FURNELLE_AVX512 {
+        if (m.tint) s16 = mul255x16(s16, tint);
+        if (m.fade) s16 = mul255x16(s16, fade);
+        return s16;
+    };
+    for (int k = 0; k < n; k += 16) {
+        const auto live = static_cast<__mmask16>(n - k >= 16 ? 0xFFFFu : (1u << (n - k)) - 1u);
+        const __m512i s = _mm512_maskz_loadu_epi32(live, src + k * 4);
+        if (!_mm512_test_epi32_mask(s, s)) continue;
+        const __m512i ms =
+            _mm512_packus_epi16(modulate(_mm512_unpacklo_epi8(s, z)), modulate(_mm512_unpackhi_epi8(s, z)));
+        std::uint8_t* out = dst + k * 4;
+        const __m512i d = _mm512_maskz_loadu_epi32(live, out);
+        _mm512_mask_storeu_epi32(out, live, additive ? _mm512_adds_epu8(d, ms) : over16(ms, d));
+    }
+}
+
 }  // namespace
 
+FURNELLE_AVX512 void blitAvx512(const QuadSetup& q, const BlitRow& b) {
+    const Modulation m = modulationOf(q);
+    if (!m.tint && !m.fade && q.blend == BlendMode::Over)
+        blitOverAvx512(b.src, b.dst, b.count);
+    else
+        blitModulatedAvx512(q, b.src, b.dst, b.count);
+}
+
+// Quads on whole pixels and texels are texel runs; the rest take the row walk.
 FURNELLE_AVX512 void drawQuadAvx512(const QuadSetup& q, Canvas& canvas) {
-    drawRows(q, canvas, Avx512Span(q), [](const QuadSetup& quad, const BlitRow& b) { blitAvx2(quad, b); });
+    const Modulation m = modulationOf(q);
+    if (!m.tint && !m.fade && q.blend == BlendMode::Over) {
+        if (drawUnitQuad(q, canvas, [](const std::uint8_t* src, std::uint8_t* dst, int n) FURNELLE_AVX512 {
+                blitOverAvx512(src, dst, n);
+            }))
+            return;
+    } else if (drawUnitQuad(q, canvas, [&q](const std::uint8_t* src, std::uint8_t* dst, int n) FURNELLE_AVX512 {
+                   blitModulatedAvx512(q, src, dst, n);
+               })) {
+        return;
+    }
+    drawRows(q, canvas, Avx512Span(q), [](const QuadSetup& quad, const BlitRow& b) { blitAvx512(quad, b); });
 }
 
 }  // namespace eng::raster

@@ -61,6 +61,8 @@ FURNELLE_AVX512 void drawQuadAvx512(const QuadSetup& q, Canvas& canvas);
 // for unmodulated source over and SSE2 for the rest (AVX2).
 void blitSse2(const QuadSetup& q, const BlitRow& b);
 FURNELLE_AVX2 void blitAvx2(const QuadSetup& q, const BlitRow& b);
+// Any tint, opacity and blend sixteen texels at a time, the row's end under a mask (AVX-512).
+FURNELLE_AVX512 void blitAvx512(const QuadSetup& q, const BlitRow& b);
 // Unmodulated source over of n texels from src onto dst: clear runs skipped, opaque runs copied.
 void blitOverSse2(const QuadSetup& q, const std::uint8_t* src, std::uint8_t* dst, int n);
 

@@ -9,7 +9,9 @@ namespace eng {
 
 namespace {
 
-bool finite(double v) { return std::isfinite(v); }
+bool finite(double v) {
+    return std::isfinite(v);
+}
 
 // Rows or columns [begin, end) of a canvas side n that a coordinate range [lo, hi] may touch, with a
 // pixel of margin so rounding in the bounds never loses a covered centre.
@@ -35,7 +37,8 @@ bool narrow(double base, double k, double limit, double& tLo, double& tHi) {
 const std::uint8_t* texel(const QuadSetup& q, int x, int y) {
     x = std::clamp(x, 0, q.texW - 1);
     y = std::clamp(y, 0, q.texH - 1);
-    return q.texels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(q.texW) + static_cast<std::size_t>(x)) * 4u;
+    return q.texels +
+           (static_cast<std::size_t>(y) * static_cast<std::size_t>(q.texW) + static_cast<std::size_t>(x)) * 4u;
 }
 
 }  // namespace
@@ -66,6 +69,7 @@ bool prepareQuad(const DrawCommand& cmd, int width, int height, QuadSetup& q) {
     if (q.colBegin >= q.colEnd || q.rowBegin >= q.rowEnd) return false;
 
     q.texels = tex->pixels();
+    q.bounds = &tex->bounds();
     q.texW = tex->width();
     q.texH = tex->height();
     q.ia = d / det;
@@ -96,10 +100,10 @@ bool rowSpan(const QuadSetup& q, int j, int& i0, int& i1) {
     double tLo = static_cast<double>(q.colBegin) + 0.5;
     double tHi = static_cast<double>(q.colEnd) - 0.5;
     if (!narrow(r.x, q.ia, q.w, tLo, tHi) || !narrow(r.y, q.ib, q.h, tLo, tHi)) return false;
-    const double lo = std::clamp(std::ceil(tLo - 0.5) - 1.0, static_cast<double>(q.colBegin),
-                                 static_cast<double>(q.colEnd - 1));
-    const double hi = std::clamp(std::floor(tHi - 0.5) + 1.0, static_cast<double>(q.colBegin),
-                                 static_cast<double>(q.colEnd - 1));
+    const double lo =
+        std::clamp(std::ceil(tLo - 0.5) - 1.0, static_cast<double>(q.colBegin), static_cast<double>(q.colEnd - 1));
+    const double hi =
+        std::clamp(std::floor(tHi - 0.5) + 1.0, static_cast<double>(q.colBegin), static_cast<double>(q.colEnd - 1));
     if (!(lo <= hi)) return false;
     int first = static_cast<int>(lo);
     int last = static_cast<int>(hi);
@@ -142,7 +146,8 @@ void drawSpanReference(const QuadSetup& q, int j, int i0, int i1, std::uint8_t* 
 }
 
 void rasterizeWith(const DrawList& list, Canvas& canvas, SpanFunction span) {
-    if (canvas.rgba.size() != static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height) * 4u) return;
+    if (canvas.rgba.size() != static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height) * 4u)
+        return;
     const std::size_t stride = static_cast<std::size_t>(canvas.width) * 4u;
     for (const DrawCommand& cmd : list) {
         QuadSetup q;

@@ -9,6 +9,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelMath.h"
+#include "engine/render/TexelBounds.h"
 
 namespace eng {
 
@@ -17,6 +18,7 @@ namespace eng {
 // in double precision, evaluated exactly in that order; it is covered when 0 <= x < w and 0 <= y < h.
 struct QuadSetup {
     const std::uint8_t* texels = nullptr;  // premultiplied RGBA, texW * texH
+    const TexelBounds* bounds = nullptr;   // where its non-clear texels lie; null when unknown
     int texW = 0;
     int texH = 0;
     double ia = 0, ib = 0, ic = 0, id = 0, itx = 0, ity = 0;  // canvas -> quad-local (inverse of toCanvas)

@@ -221,6 +221,10 @@ private:
 }  // namespace
 
 void drawQuadSse2(const QuadSetup& q, Canvas& canvas) {
+    if (drawUnitQuad(q, canvas, [&q](const std::uint8_t* src, std::uint8_t* dst, int n) {
+            blitSse2(q, BlitRow{src, dst, n});
+        }))
+        return;
     drawRows(q, canvas, Sse2Span(q), [](const QuadSetup& quad, const BlitRow& b) { blitSse2(quad, b); });
 }
 

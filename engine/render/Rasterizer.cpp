@@ -6,8 +6,16 @@
 namespace eng {
 
 // The fast path draws the same bytes as the reference, with the widest kernel the processor runs.
-void rasterize(const DrawList& list, Canvas& canvas) { rasterizeFast(list, canvas); }
+void rasterize(const DrawList& list, Canvas& canvas) {
+    rasterizeFast(list, canvas);
+}
 
-void rasterizeReference(const DrawList& list, Canvas& canvas) { rasterizeWith(list, canvas, drawSpanReference); }
+void rasterize(const DrawList& list, Canvas& canvas, const PixelRect& clip) {
+    rasterizeFast(list, canvas, clip);
+}
+
+void rasterizeReference(const DrawList& list, Canvas& canvas) {
+    rasterizeWith(list, canvas, drawSpanReference);
+}
 
 }  // namespace eng

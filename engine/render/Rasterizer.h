@@ -9,6 +9,9 @@ namespace eng {
 
 // Draws every command of list, in order, into canvas.
 void rasterize(const DrawList& list, Canvas& canvas);
+// The same for the pixels inside clip only: each of them comes out as the whole draw leaves it, and
+// every other pixel is left as it was.
+void rasterize(const DrawList& list, Canvas& canvas, const PixelRect& clip);
 
 // The scalar reference path; any faster path must match it bit for bit.
 void rasterizeReference(const DrawList& list, Canvas& canvas);

@@ -2,6 +2,7 @@
 // scalar row walk that stands in for them on other processors. The kernels have a file each.
 #include "engine/render/RasterizerFast.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -79,12 +80,22 @@ bool rasterKernelAvailable(RasterKernel kernel) {
 }
 
 void rasterizeFast(const DrawList& list, Canvas& canvas, RasterKernel kernel) {
+    rasterizeFast(list, canvas, canvas.bounds(), kernel);
+}
+
+void rasterizeFast(const DrawList& list, Canvas& canvas, const PixelRect& clip, RasterKernel kernel) {
     if (canvas.rgba.size() != static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height) * 4u)
         return;
     if (kernel == RasterKernel::Auto || !rasterKernelAvailable(kernel)) kernel = widestKernel();
     for (const DrawCommand& cmd : list) {
         QuadSetup q;
         if (!prepareQuad(cmd, canvas.width, canvas.height, q)) continue;
+        // Every kernel keeps to the quad's rows and columns, and a pixel's value does not depend on them.
+        q.colBegin = std::max(q.colBegin, clip.x0);
+        q.colEnd = std::min(q.colEnd, clip.x1);
+        q.rowBegin = std::max(q.rowBegin, clip.y0);
+        q.rowEnd = std::min(q.rowEnd, clip.y1);
+        if (q.colBegin >= q.colEnd || q.rowBegin >= q.rowEnd) continue;
         drawQuad(q, canvas, kernel);
     }
 }

@@ -14,6 +14,9 @@ enum class RasterKernel { Auto, Sse2, Avx2, Avx512, Neon };
 
 // Draws every command of list, in order, into canvas; identical in every byte to rasterizeReference.
 void rasterizeFast(const DrawList& list, Canvas& canvas, RasterKernel kernel = RasterKernel::Auto);
+// The same for the pixels inside clip only (see rasterize with a clip).
+void rasterizeFast(const DrawList& list, Canvas& canvas, const PixelRect& clip,
+                   RasterKernel kernel = RasterKernel::Auto);
 
 // True when this processor and build can run the given kernel.
 [[nodiscard]] bool rasterKernelAvailable(RasterKernel kernel);

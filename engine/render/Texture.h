@@ -8,6 +8,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/render/Image.h"
+#include "engine/render/TexelBounds.h"
 
 namespace eng {
 
@@ -23,17 +24,27 @@ public:
     [[nodiscard]] const std::string& key() const { return m_key; }
     // width * height premultiplied RGBA pixels.
     [[nodiscard]] const std::uint8_t* pixels() const { return m_pixels.data(); }
+    // Where the non-clear texels lie, for drawing.
+    [[nodiscard]] const TexelBounds& bounds() const { return m_bounds; }
+    // A number no other texture of this process has had or will have: a texture made where a released
+    // one was keeps no identity with it.
+    [[nodiscard]] std::uint64_t serial() const { return m_serial; }
 
 private:
     friend class TextureCache;
     Texture() = default;
-    // Same as createWithImage but not autoreleased: the caller owns the one reference.
-    static Texture* make(const Image& image, std::string key);
+    // Same as createWithImage but not autoreleased: the caller owns the one reference. The pixels are
+    // premultiplied in place and kept, so a caller done with its image moves it in.
+    static Texture* make(Image image, std::string key);
+    // A texture of width x height premultiplied pixels and their bounds, as make() left them.
+    static Texture* make(int width, int height, std::vector<std::uint8_t> pixels, TexelBounds bounds, std::string key);
 
     int m_width = 0;
     int m_height = 0;
     std::string m_key;
     std::vector<std::uint8_t> m_pixels;
+    TexelBounds m_bounds;
+    std::uint64_t m_serial = 0;
 };
 
 }  // namespace eng

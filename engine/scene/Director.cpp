@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ActionManager.h"
 #include "engine/scene/Scheduler.h"
 
@@ -31,7 +32,9 @@ std::optional<Vec2> Director::firstTouchInScene(const TouchSet* touches) const {
     return toScene(touch->getLocationInView());
 }
 
-void Director::runWithScene(Scene* s) { replaceScene(s); }
+void Director::runWithScene(Scene* s) {
+    replaceScene(s);
+}
 
 void Director::replaceScene(Scene* s) {
     assert(s && "replaceScene of null");
@@ -47,13 +50,13 @@ void Director::step() {
     m_stepping = true;
     ++m_frames;
     m_frameClock.setFrames(m_frames);
-    switchScene();                               // 0
-    TaskQueue::gameThread().runPending();        // 1: touches, back key, tasks, in arrival order
-    Scheduler::shared().update(kFrameSeconds);   // 2
-    ActionManager::shared().update();            // 3
-    runSteppers();                               // 4
+    switchScene();                              // 0
+    TaskQueue::gameThread().runPending();       // 1: touches, back key, tasks, in arrival order
+    Scheduler::shared().update(kFrameSeconds);  // 2
+    ActionManager::shared().update();           // 3
+    runSteppers();                              // 4
     if (m_windowCanvas && m_drawWindow) m_drawWindow(*this, *m_windowCanvas);  // 5
-    AutoreleasePool::shared().drain();           // 6
+    AutoreleasePool::shared().drain();                                         // 6
     m_stepping = false;
 }
 
@@ -68,8 +71,13 @@ void Director::switchScene() {
     }
     m_running = next;  // the pending reference becomes the running one
     next->onEnter();
-    // Released only now: the old screen's destructors run after the new one is in place.
-    if (old) old->release();
+    // Released only now: the old screen's destructors run after the new one is in place. Its pictures
+    // go with it, before the new screen's first touch would drop them: two screens' worth of textures
+    // never outlive the switch.
+    if (old) {
+        old->release();
+        TextureCache::shared().purgeUnused();
+    }
 }
 
 void Director::queueTouches(TouchPhase phase, std::vector<TouchPoint> touches) {

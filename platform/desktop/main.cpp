@@ -1,5 +1,5 @@
-// The desktop host: a window of the size the game sees, the software-rendered frame shown at 60 frames
-// a second, the left mouse button as the finger, Escape/Backspace as the back key, focus loss as pause.
+// The desktop host: a window of the size the game sees, 60 frames a second with only what changed drawn
+// and shown, the left mouse button as the finger, Escape/Backspace as the back key, focus loss as pause.
 #include <SDL.h>
 
 #include <cstdio>
@@ -13,11 +13,13 @@
 #include "engine/base/Log.h"
 #include "engine/host/MessageBox.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/PartialRedraw.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/SdlAudioBackend.h"
 #include "platform/desktop/SdlMessageBox.h"
+#include "platform/desktop/WindowFrame.h"
 
 namespace {
 
@@ -59,10 +61,7 @@ int main(int argc, char** argv) {
     chooseSize(options);
     SDL_Window* window = SDL_CreateWindow("Furnelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                           options.height, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-    SDL_Texture* frame = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                                      options.width, options.height)
-                                  : nullptr;
+    std::unique_ptr<WindowFrame> frame = window ? WindowFrame::open(window, options.width, options.height) : nullptr;
     if (!frame) {
         std::fprintf(stderr, "furnelle: cannot open a window: %s\n", SDL_GetError());
         SDL_Quit();
@@ -76,6 +75,7 @@ int main(int argc, char** argv) {
 
     eng::Director& director = eng::Director::shared();
     eng::Canvas canvas(options.width, options.height);
+    eng::PartialRedraw redraw;  // an unchanged frame is neither drawn nor shown again
     startRenderer(options.width, options.height);
 
     const Uint64 ticksPerFrame = SDL_GetPerformanceFrequency() / 60;
@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     std::uint64_t framesShown = 0;
     bool running = true;
     bool fingerDown = false;
+    bool uncovered = false;  // the window needs all of its pixels shown again
     bool inBackground = false;
     int fingerX = 0;
     int fingerY = 0;
@@ -122,6 +123,8 @@ int main(int argc, char** argv) {
                     }
                     break;
                 case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                        uncovered = true;
                     if ((e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) &&
                         !inBackground) {
                         inBackground = true;
@@ -144,13 +147,13 @@ int main(int argc, char** argv) {
 
         if (director.isAnimating()) {
             director.step();
-            director.renderFrame(canvas);
+            frame->show(canvas, redraw.draw(director.collectFrame(canvas.width, canvas.height), canvas));
             ++framesShown;
         }
-        SDL_UpdateTexture(frame, nullptr, canvas.rgba.data(), canvas.width * 4);
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, frame, nullptr, nullptr);
-        SDL_RenderPresent(renderer);
+        if (uncovered) {
+            frame->showAll(canvas);
+            uncovered = false;
+        }
 
         if (frameLimit > 0 && framesShown >= frameLimit) running = false;
         nextFrame += ticksPerFrame;
@@ -169,8 +172,7 @@ int main(int argc, char** argv) {
     }
     eng::SoundEngine::shared().setBackend(nullptr);
     eng::setMessageBoxBackend(nullptr);
-    SDL_DestroyTexture(frame);
-    SDL_DestroyRenderer(renderer);
+    frame.reset();
     SDL_DestroyWindow(window);
     SDL_Quit();
     return status;

@@ -1,7 +1,10 @@
 // The per-strand blow, straighten and curl frame loops, prepared for every strand in its own colour for
 // the touch handlers to run; the salon keeps one set of each kind and replaces it at the next preparation.
+#include "salon/hair/Strand_Loops.h"
+
 #include <cstdio>
 
+#include "engine/render/TextureCache.h"
 #include "salon/core/PlayArea.h"
 
 namespace {
@@ -16,13 +19,22 @@ struct Loop_Kind {
 constexpr Loop_Kind kBlowLoop{"hair_blow_animation%d_%d.png", 4};
 constexpr Loop_Kind kStraightLoop{"hair_stright%d_%d.png", 3};
 constexpr Loop_Kind kCurlyLoop{"hair_curly%d_%d.png", 3};
+static_assert(kBlowLoop.frames <= 4 && kStraightLoop.frames <= 4 && kCurlyLoop.frames <= 4);
+
+// The picture of frame (from 1) of kind's loop in colour.
+void framePicture(const Loop_Kind& kind, int colour, int frame, char (&picture)[48]) {
+    std::snprintf(picture, sizeof picture, kind.pattern, colour, frame);
+}
 
 // Replaces each strand's loop of one kind: the references held so far are dropped first, then a new
 // frame animation in the strand's colour (no frames outside 0..59), its one-pass action (kept) and its
-// repeat-forever action (kept where forevers holds references, else only stored).
+// repeat-forever action (kept where forevers holds references, else only stored). Strands of one colour
+// share their frames' textures: once a frame's picture has loaded, the next strands take that texture
+// without naming it again (a picture that failed is asked for again, and logged, each time).
 template <class Forever>
 void prepareLoops(const Loop_Kind& kind, Strand_Array<int> colours, Strand_Array<eng::Animation*> animations,
                   Strand_Array<eng::RefPtr<eng::Animate>> animates, Strand_Array<Forever> forevers) {
+    eng::Texture* loaded[kColorCount][4] = {};
     for (int i = 0; i < colours.size(); ++i) {
         animates[i].reset();
         forevers[i] = nullptr;
@@ -31,9 +43,15 @@ void prepareLoops(const Loop_Kind& kind, Strand_Array<int> colours, Strand_Array
         const int colour = colours[i];
         if (colour >= 0 && colour < kColorCount) {
             for (int frame = 1; frame <= kind.frames; ++frame) {
+                eng::Texture*& texture = loaded[colour][frame - 1];
+                if (texture) {
+                    animation->addFrame(texture);
+                    continue;
+                }
                 char picture[48];
-                std::snprintf(picture, sizeof picture, kind.pattern, colour, frame);
+                framePicture(kind, colour, frame, picture);
                 animation->addSpriteFrameWithFileName(picture);
+                texture = animation->frameAt(animation->frameCount() - 1);
             }
         }
         eng::Animate* once = eng::Animate::create(animation);
@@ -43,6 +61,16 @@ void prepareLoops(const Loop_Kind& kind, Strand_Array<int> colours, Strand_Array
 }
 
 }  // namespace
+
+void readAheadLoopPictures(int colour) {
+    if (colour < 0 || colour >= kColorCount) return;
+    for (const Loop_Kind* kind : {&kBlowLoop, &kStraightLoop, &kCurlyLoop})
+        for (int frame = 1; frame <= kind->frames; ++frame) {
+            char picture[48];
+            framePicture(*kind, colour, frame, picture);
+            eng::TextureCache::shared().load(picture);
+        }
+}
 
 void PlayArea::Curly_Stright_Blow_Animation() {
     if (HairDryer_Mode == 1) {

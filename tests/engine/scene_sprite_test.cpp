@@ -1,4 +1,5 @@
-// Sprites through the texture cache: sizes, missing pictures, texture swaps, and a drawn frame.
+// Sprites through the texture cache: sizes, missing pictures, texture swaps, the pictures a screen switch
+// drops, and a drawn frame.
 #include <gtest/gtest.h>
 
 #include "engine/render/TextureCache.h"
@@ -32,6 +33,21 @@ TEST_F(SpriteTest, PictureGivesSizeAndSurvivesAPurgeWhileHeld) {
     TextureCache::shared().purgeUnused();
     ASSERT_NE(s->getTexture(), nullptr);
     EXPECT_EQ(s->getTexture()->key(), "red.png");
+}
+
+// A replaced screen's pictures leave the cache as soon as it is freed at the switch; the new screen's
+// stay, and so does a picture both show.
+TEST_F(SpriteTest, TheSwitchDropsThePicturesOnlyTheReplacedScreenShowed) {
+    Scene* first = runScene();
+    first->addChild(Sprite::create("red.png"));
+    first->addChild(Sprite::create("blue.png"));
+    steps(1);  // the new sprites' autorelease is over: only their screen holds them
+    Scene* second = Scene::create();
+    second->addChild(Sprite::create("blue.png"));
+    Director::shared().replaceScene(second);
+    steps(1);
+    EXPECT_EQ(TextureCache::shared().textureForKey("red.png"), nullptr);
+    EXPECT_NE(TextureCache::shared().textureForKey("blue.png"), nullptr);
 }
 
 TEST_F(SpriteTest, MissingPictureLogsAndGivesAnEmptySpriteThatDrawsNothing) {

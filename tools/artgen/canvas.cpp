@@ -66,8 +66,9 @@ bool writeRows(png_structp png, png_infop info, std::FILE* file, int w, int h, p
     png_init_io(png, file);
     png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGBA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Flat art: one cheap filter and deflate level 1 already shrink it many times over.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    // Flat art: deflate level 1 alone shrinks it many times over. No filter, so that reading needs no
+    // unfiltering: the system libpng undoes each filter a byte at a time, Sub in a serial chain.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 1);
     png_write_info(png, info);
     png_write_rows(png, const_cast<png_bytepp>(rows), static_cast<png_uint_32>(h));
