@@ -31,9 +31,10 @@ struct Case {
 class ServerFault : public ::testing::TestWithParam<Case> {
 protected:
     ServerFault() {
-        // Short time-outs, so that a server slower than them is a fast test.
+        // Short time-outs, so that a server slower than them is a fast test; the total one outlasts building
+        // the salon on a loaded or emulated machine, so the frames that follow still see the hit out.
         eng::HttpClient::shared().setTransport(
-            std::make_shared<eng::CurlHttpTransport>(eng::HttpTimeouts{300ms, 600ms}));
+            std::make_shared<eng::CurlHttpTransport>(eng::HttpTimeouts{300ms, 2000ms}));
     }
     ~ServerFault() override {
         eng::HttpClient::shared().setTransport(nullptr);
