@@ -61,8 +61,8 @@ namespace {
 // Ours through the engine's entry point, the reference, or one fast kernel forced.
 class OursBackend final : public Backend {
 public:
-    OursBackend(const rscene::Scene& scene, OursPath path)
-        : m_list(scene.list), m_canvas(rscene::kWidth, rscene::kHeight), m_path(path) {}
+    OursBackend(const rscene::Scene& scene, OursPath path, eng::RasterKernel kernel)
+        : m_list(scene.list), m_canvas(rscene::kWidth, rscene::kHeight), m_path(path), m_kernel(kernel) {}
     void drawFrame() override {
         clearOpaqueBlack(reinterpret_cast<std::uint32_t*>(m_canvas.rgba.data()), m_canvas.rgba.size() / 4);
         switch (m_path) {
@@ -72,11 +72,8 @@ public:
             case OursPath::Reference:
                 eng::rasterizeReference(m_list, m_canvas);
                 break;
-            case OursPath::Sse2:
-                eng::rasterizeFast(m_list, m_canvas, eng::RasterKernel::Sse2);
-                break;
-            case OursPath::Avx2:
-                eng::rasterizeFast(m_list, m_canvas, eng::RasterKernel::Avx2);
+            case OursPath::Kernel:
+                eng::rasterizeFast(m_list, m_canvas, m_kernel);
                 break;
         }
     }
@@ -86,12 +83,22 @@ private:
     const eng::DrawList& m_list;
     eng::Canvas m_canvas;
     OursPath m_path;
+    eng::RasterKernel m_kernel;
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> makeOurs(const rscene::Scene& scene, OursPath path) {
-    return std::make_unique<OursBackend>(scene, path);
+std::unique_ptr<Backend> makeOurs(const rscene::Scene& scene, OursPath path, eng::RasterKernel kernel) {
+    return std::make_unique<OursBackend>(scene, path, kernel);
+}
+
+const std::vector<std::pair<std::string, eng::RasterKernel>>& kernelBackends() {
+    static const std::vector<std::pair<std::string, eng::RasterKernel>> kernels = {
+        {"ours_sse2", eng::RasterKernel::Sse2},
+        {"ours_avx2", eng::RasterKernel::Avx2},
+        {"ours_avx512", eng::RasterKernel::Avx512},
+        {"ours_neon", eng::RasterKernel::Neon}};
+    return kernels;
 }
 
 std::vector<BackendKind> availableBackends() {
@@ -101,9 +108,10 @@ std::vector<BackendKind> availableBackends() {
     if (!pixmanPlain) {
         out.push_back({"ours", [](const rscene::Scene& s) { return makeOurs(s, OursPath::Engine); }});
         out.push_back({"ours_reference", [](const rscene::Scene& s) { return makeOurs(s, OursPath::Reference); }});
-        out.push_back({"ours_sse2", [](const rscene::Scene& s) { return makeOurs(s, OursPath::Sse2); }});
-        if (eng::rasterKernelAvailable(eng::RasterKernel::Avx2))
-            out.push_back({"ours_avx2", [](const rscene::Scene& s) { return makeOurs(s, OursPath::Avx2); }});
+        for (const auto& [name, kernel] : kernelBackends())
+            if (eng::rasterKernelAvailable(kernel))
+                out.push_back(
+                    {name, [k = kernel](const rscene::Scene& s) { return makeOurs(s, OursPath::Kernel, k); }});
     }
 #ifdef FURNELLE_HAVE_PIXMAN
     out.push_back({pixmanPlain ? "pixman_nosimd" : "pixman", [](const rscene::Scene& s) { return makePixman(s); }});

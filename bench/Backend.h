@@ -6,8 +6,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/render/RasterizerFast.h"
 #include "scenes/RasterScene.h"
 
 namespace rbench {
@@ -26,7 +28,8 @@ struct BackendKind {
     std::function<std::unique_ptr<Backend>(const rscene::Scene&)> make;
 };
 
-// Every backend this build can run: ours (fast and reference), then the peers found at configure time.
+// Every backend this build can run: ours (fast, reference and each kernel this processor has), then the
+// peers found at configure time.
 [[nodiscard]] std::vector<BackendKind> availableBackends();
 
 // Fills a frame of 32-bit pixels with opaque black (the same bytes in RGBA and BGRA order).
@@ -43,8 +46,11 @@ void clearOpaqueBlack(std::uint32_t* pixels, std::size_t count);
 void texelToCanvas(const eng::DrawCommand& cmd, double m[6]);
 
 // Ours: the engine's rasterize(), the scalar reference, or the fast path with one kernel forced.
-enum class OursPath { Engine, Reference, Sse2, Avx2 };
-std::unique_ptr<Backend> makeOurs(const rscene::Scene& scene, OursPath path);
+enum class OursPath { Engine, Reference, Kernel };
+std::unique_ptr<Backend> makeOurs(const rscene::Scene& scene, OursPath path,
+                                  eng::RasterKernel kernel = eng::RasterKernel::Auto);
+// Each fast kernel's backend name ("ours_sse2", ..., "ours_neon"), whether or not this processor has it.
+[[nodiscard]] const std::vector<std::pair<std::string, eng::RasterKernel>>& kernelBackends();
 #ifdef FURNELLE_HAVE_PIXMAN
 std::unique_ptr<Backend> makePixman(const rscene::Scene& scene);
 #endif

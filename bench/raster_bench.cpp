@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "bench/Backend.h"
 #include "engine/render/Image.h"
@@ -85,9 +86,11 @@ int saveFrames(const std::string& dir) {
             backend->drawFrame();
             frames[kind.name] = backend->frameRgba();
         }
-        for (const char* fast : {"ours", "ours_sse2", "ours_avx2"})
-            if (frames.count(fast) && frames[fast] != frames["ours_reference"]) {
-                std::fprintf(stderr, "%s: %s differs from the reference\n", rscene::subSceneName(sub), fast);
+        std::vector<std::string> fast = {"ours"};
+        for (const auto& kernel : rbench::kernelBackends()) fast.push_back(kernel.first);
+        for (const std::string& name : fast)
+            if (frames.count(name) && frames[name] != frames["ours_reference"]) {
+                std::fprintf(stderr, "%s: %s differs from the reference\n", rscene::subSceneName(sub), name.c_str());
                 status = 1;
             }
         const auto pix = frames.find("pixman");

@@ -3,6 +3,11 @@ function(furnelle_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wshadow -Wconversion -Wnon-virtual-dtor -Wpedantic
     -Wno-sign-conversion)
+  # GCC's notes on arm64 that passing small float pairs changed ABI in GCC 10.1 concern only code built
+  # with older compilers.
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)")
+    target_compile_options(${target} PRIVATE -Wno-psabi)
+  endif()
 endfunction()
 
 # Adds every GoogleTest source of a folder as one test program whose tests carry the area's label.

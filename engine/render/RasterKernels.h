@@ -1,5 +1,5 @@
-// The fast rasterizer's x86 kernels, one source file per instruction set: what each draws, the target
-// attributes that let one build carry them all, and the quad properties they share. Internal.
+// The fast rasterizer's kernels, one source file per instruction set: what each draws, the target
+// attributes that let one x86 build carry them all, and the quad properties they share. Internal.
 #pragma once
 
 #include <cstdint>
@@ -16,13 +16,11 @@
 #include <immintrin.h>
 #pragma GCC diagnostic pop
 #define FURNELLE_RASTER_X86 1
+#elif defined(__aarch64__)
+// Every arm64 processor has NEON: no run-time check.
+#include <arm_neon.h>
+#define FURNELLE_RASTER_NEON 1
 #endif
-
-#ifdef FURNELLE_RASTER_X86
-
-// Functions built for a wider instruction set than the build's; called only once the processor has it.
-#define FURNELLE_AVX2 __attribute__((target("avx2")))
-#define FURNELLE_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl,avx512dq")))
 
 namespace eng::raster {
 
@@ -43,6 +41,16 @@ struct Modulation {
     return u && v && q.w <= q.texW && q.h <= q.texH;
 }
 
+}  // namespace eng::raster
+
+#ifdef FURNELLE_RASTER_X86
+
+// Functions built for a wider instruction set than the build's; called only once the processor has it.
+#define FURNELLE_AVX2 __attribute__((target("avx2")))
+#define FURNELLE_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl,avx512dq")))
+
+namespace eng::raster {
+
 // Draws one prepared quad into canvas, byte for byte as the reference: SSE2 two pixels a step
 // (RasterSse2.cpp), AVX2 four (RasterAvx2.cpp), AVX-512 F/BW/VL/DQ eight (RasterAvx512.cpp).
 void drawQuadSse2(const QuadSetup& q, Canvas& canvas);
@@ -61,3 +69,15 @@ void blitOverSse2(const QuadSetup& q, const std::uint8_t* src, std::uint8_t* dst
 }  // namespace eng::raster
 
 #endif  // FURNELLE_RASTER_X86
+
+#ifdef FURNELLE_RASTER_NEON
+
+namespace eng::raster {
+
+// Draws one prepared quad into canvas, byte for byte as the reference: NEON four pixels a step
+// (RasterNeon.cpp), pixel-aligned rows sixteen bytes a step.
+void drawQuadNeon(const QuadSetup& q, Canvas& canvas);
+
+}  // namespace eng::raster
+
+#endif  // FURNELLE_RASTER_NEON

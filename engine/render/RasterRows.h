@@ -268,7 +268,8 @@ void drawAlignedRows(const QuadSetup& q, Canvas& canvas, const SpanWalker& walke
 // The rows of one quad: the covered run of each row, then the blit for pixel-aligned rows or the
 // general span kernel for the rest. Textures narrower or shorter than two texels use the reference.
 // Span has draw(j, r, i0, i1, row, canvasWidth) and kMasked (it tests coverage itself, so any range
-// holding the run will do); Blit is called as blit(q, blitRow).
+// holding the run will do), and optionally run(j, i0, i1), which settles row j's run (1), or its having none
+// (0), or leaves it to the walker (-1); Blit is called as blit(q, blitRow).
 template <class Span, class Blit>
 void drawRows(const QuadSetup& q, Canvas& canvas, const Span& general, Blit blit) {
     const std::size_t stride = static_cast<std::size_t>(canvas.width) * 4u;
@@ -300,7 +301,10 @@ void drawRows(const QuadSetup& q, Canvas& canvas, const Span& general, Blit blit
             i0 = runBegin;
             i1 = runEnd;
         } else {
-            if (!walker.span(j, r, i0, i1)) continue;
+            // A span kernel that can settle a row's run itself spares the walker.
+            int settled = -1;
+            if constexpr (requires { general.run(j, i0, i1); }) settled = general.run(j, i0, i1);
+            if (settled == 0 || (settled < 0 && !walker.span(j, r, i0, i1))) continue;
             haveRun = axisAligned;
             runBegin = i0;
             runEnd = i1;

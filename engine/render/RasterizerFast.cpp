@@ -14,7 +14,7 @@ namespace eng {
 
 namespace {
 
-#ifndef FURNELLE_RASTER_X86
+#if !defined(FURNELLE_RASTER_X86) && !defined(FURNELLE_RASTER_NEON)
 
 // The reference's span function behind the fast row walk.
 struct ReferenceSpan {
@@ -23,16 +23,32 @@ struct ReferenceSpan {
     void draw(int j, RowStart, int i0, int i1, std::uint8_t* row, int) const { drawSpanReference(q, j, i0, i1, row); }
 };
 
-#endif  // FURNELLE_RASTER_X86
+#endif
+
+// The kernel Auto stands for: the widest this processor runs.
+RasterKernel widestKernel() {
+#if defined(FURNELLE_RASTER_X86)
+    for (RasterKernel k : {RasterKernel::Avx512, RasterKernel::Avx2})
+        if (rasterKernelAvailable(k)) return k;
+    return RasterKernel::Sse2;
+#elif defined(FURNELLE_RASTER_NEON)
+    return RasterKernel::Neon;
+#else
+    return RasterKernel::Auto;
+#endif
+}
 
 void drawQuad(const QuadSetup& q, Canvas& canvas, RasterKernel kernel) {
-#ifdef FURNELLE_RASTER_X86
+#if defined(FURNELLE_RASTER_X86)
     if (kernel == RasterKernel::Avx512)
         raster::drawQuadAvx512(q, canvas);
     else if (kernel == RasterKernel::Avx2)
         raster::drawQuadAvx2(q, canvas);
     else
         raster::drawQuadSse2(q, canvas);
+#elif defined(FURNELLE_RASTER_NEON)
+    (void)kernel;
+    raster::drawQuadNeon(q, canvas);
 #else
     (void)kernel;
     raster::drawRows(q, canvas, ReferenceSpan{q}, [](const QuadSetup& quad, const raster::BlitRow& b) {
@@ -44,16 +60,20 @@ void drawQuad(const QuadSetup& q, Canvas& canvas, RasterKernel kernel) {
 }  // namespace
 
 bool rasterKernelAvailable(RasterKernel kernel) {
-#ifdef FURNELLE_RASTER_X86
+#if defined(FURNELLE_RASTER_X86)
     switch (kernel) {
         case RasterKernel::Avx2:
             return __builtin_cpu_supports("avx2");
         case RasterKernel::Avx512:
             return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
                    __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512dq");
+        case RasterKernel::Neon:
+            return false;
         default:
             return true;
     }
+#elif defined(FURNELLE_RASTER_NEON)
+    return kernel == RasterKernel::Auto || kernel == RasterKernel::Neon;
 #else
     return kernel == RasterKernel::Auto;
 #endif
@@ -66,14 +86,7 @@ void rasterizeFast(const DrawList& list, Canvas& canvas, RasterKernel kernel) {
 void rasterizeFast(const DrawList& list, Canvas& canvas, const PixelRect& clip, RasterKernel kernel) {
     if (canvas.rgba.size() != static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height) * 4u)
         return;
-    if (kernel == RasterKernel::Auto || !rasterKernelAvailable(kernel)) {
-        kernel = RasterKernel::Sse2;
-        for (RasterKernel k : {RasterKernel::Avx512, RasterKernel::Avx2})
-            if (rasterKernelAvailable(k)) {
-                kernel = k;
-                break;
-            }
-    }
+    if (kernel == RasterKernel::Auto || !rasterKernelAvailable(kernel)) kernel = widestKernel();
     for (const DrawCommand& cmd : list) {
         QuadSetup q;
         if (!prepareQuad(cmd, canvas.width, canvas.height, q)) continue;

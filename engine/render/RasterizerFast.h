@@ -7,9 +7,10 @@
 
 namespace eng {
 
-// Which kernels the fast path uses; Auto picks the widest the processor runs. A kernel the processor
-// lacks falls back to Auto's choice.
-enum class RasterKernel { Auto, Sse2, Avx2, Avx512 };
+// Which kernels the fast path uses: SSE2, AVX2 or AVX-512 on x86, NEON on arm64; Auto picks the widest
+// the processor runs (a scalar row walk on other processors). A kernel the processor lacks falls back
+// to Auto's choice.
+enum class RasterKernel { Auto, Sse2, Avx2, Avx512, Neon };
 
 // Draws every command of list, in order, into canvas; identical in every byte to rasterizeReference.
 void rasterizeFast(const DrawList& list, Canvas& canvas, RasterKernel kernel = RasterKernel::Auto);

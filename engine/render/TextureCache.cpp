@@ -78,8 +78,12 @@ Texture* TextureCache::load(const std::string& name) {
         image = pic->second;
         if (image.empty()) log("TextureCache: picture %s is corrupt", name.c_str());
     } else {
+        // A missing or corrupt file is said once: a picture asked for by every strand or every second
+        // would otherwise fill the log, and reading it again would fail again.
+        if (m_failed.count(name)) return nullptr;
         if (!FileUtils::shared().exists(name)) {
             log("TextureCache: picture %s not found", name.c_str());
+            m_failed.insert(name);
             return nullptr;
         }
         path = FileUtils::shared().fullPath(name);
@@ -97,6 +101,7 @@ Texture* TextureCache::load(const std::string& name) {
             return insert(name, t, std::move(path), stamp);
         }
         image = Image::loadPng(path);  // logs its own line when corrupt
+        if (image.empty()) m_failed.insert(name);
         // A picture read anew takes the place of the oldest kept ones: kept pixels give way to a screen
         // coming in, so that they never add to what a switch of screens holds at once.
         for (std::size_t freed = 0; freed < image.rgba.size() && !m_kept.empty();) {
@@ -155,6 +160,7 @@ void TextureCache::purgeUnused() {
 }
 
 void TextureCache::clear() {
+    m_failed.clear();
     std::vector<Entry> entries;
     entries.swap(m_order);
     m_textures.clear();

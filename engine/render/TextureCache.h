@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -19,8 +20,9 @@ public:
     static TextureCache& shared();
 
     // The texture of a picture file, cached under the name as given (resolved through FileUtils on
-    // first use); null and one log line when the file is missing or corrupt. The cache owns it (it is
-    // not autoreleased): valid until a purge or removal, unless retained.
+    // first use); null when the file is missing or corrupt, with one log line the first time: the name
+    // is then not read again until clear(). The cache owns the texture (it is not autoreleased): valid
+    // until a purge or removal, unless retained.
     Texture* load(const std::string& name);
     // Adds a copy of image under key; a key already present returns the existing texture unchanged.
     // An empty image or key gives null and one log line.
@@ -39,7 +41,8 @@ public:
     static constexpr std::size_t kKeptBytes = std::size_t{8} << 20;
     // Bytes kept now.
     [[nodiscard]] std::size_t keptBytes() const { return m_keptBytes; }
-    // Drops everything, kept pixels too (tests, shutdown); holders keep what they retained.
+    // Drops everything, kept pixels too, and forgets the pictures that failed (tests, shutdown); holders keep
+    // what they retained.
     void clear();
     [[nodiscard]] std::size_t count() const { return m_textures.size(); }
 
@@ -85,6 +88,7 @@ private:
     std::unordered_map<std::string, Texture*> m_textures;  // one reference each
     std::vector<Entry> m_order;                            // the same entries, for linear walks
     std::unordered_map<std::string, Image> m_pictures;
+    std::unordered_set<std::string> m_failed;  // files found missing or corrupt, logged once
     std::vector<Kept> m_kept;  // oldest first
     std::size_t m_keptBytes = 0;
 };

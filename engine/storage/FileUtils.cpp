@@ -53,6 +53,7 @@ std::string FileUtils::fullPath(const std::string& name) const {
 bool FileUtils::exists(const std::string& name) const { return !name.empty() && isRegularFile(fullPath(name)); }
 
 std::string FileUtils::writablePath() {
+    std::lock_guard lock(m_writableMutex);
     if (m_writable.empty()) {
         const char* env = std::getenv("FURNELLE_DATA_DIR");
         if (env && *env) {
@@ -74,6 +75,9 @@ std::string FileUtils::writablePath() {
     return m_writable;
 }
 
-void FileUtils::setWritablePath(std::string folder) { m_writable = folder.empty() ? folder : withSlash(std::move(folder)); }
+void FileUtils::setWritablePath(std::string folder) {
+    std::lock_guard lock(m_writableMutex);
+    m_writable = folder.empty() ? folder : withSlash(std::move(folder));
+}
 
 }  // namespace eng

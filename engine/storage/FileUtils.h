@@ -2,6 +2,7 @@
 // looked up in, and the writable folder the game keeps its files in (its path ends with '/').
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,15 +25,17 @@ public:
     [[nodiscard]] bool exists(const std::string& name) const;
 
     // Absolute writable folder ending with '/', created when missing: FURNELLE_DATA_DIR if set,
-    // else $XDG_DATA_HOME/furnelle/ or ~/.local/share/furnelle/.
+    // else $XDG_DATA_HOME/furnelle/ or ~/.local/share/furnelle/. Any thread: the stored settings reach it
+    // from the host's notice threads.
     [[nodiscard]] std::string writablePath();
-    // Overrides the writable folder (tests use a temporary one; the Android host its files folder).
+    // Overrides the writable folder (tests use a temporary one; the Android host its files folder). Any thread.
     void setWritablePath(std::string folder);
 
 private:
     FileUtils();
     std::string m_resourceRoot;
     std::vector<std::string> m_searchPaths;
+    std::mutex m_writableMutex;  // guards m_writable, which the first use may set on any thread
     std::string m_writable;
 };
 

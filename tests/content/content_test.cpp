@@ -543,11 +543,20 @@ TEST(ContentFiles, LooksKeepTheirPromises) {
     for (std::uint32_t y = 40; y < frame.height - 40; y += 7)
         for (std::uint32_t x = 40; x < frame.width - 40; x += 7) ASSERT_EQ(frame.at(x, y)[3], 0) << "photo frame middle " << x << "," << y;
     EXPECT_EQ(frame.at(20, frame.height / 2)[3], 255);
-    for (auto [name, value] : {std::pair{"Flash_White.png", 255}, std::pair{"Flash_Black.png", 0}}) {
-        Png p = picture(name, true);
-        for (std::size_t i = 0; i < p.rgba.size(); i += 4)
-            ASSERT_TRUE(p.rgba[i] == value && p.rgba[i + 1] == value && p.rgba[i + 2] == value && p.rgba[i + 3] == 255) << name;
-    }
+    Png white = picture("Flash_White.png", true);
+    for (std::size_t i = 0; i < white.rgba.size(); i += 4)
+        ASSERT_TRUE(white.rgba[i] == 255 && white.rgba[i + 1] == 255 && white.rgba[i + 2] == 255 &&
+                    white.rgba[i + 3] == 255);
+    // The photo's backdrop blacks out the room above the shelf picture (188 high), where the photo leaves the camera.
+    Png black = picture("Flash_Black.png", true);
+    for (std::uint32_t y = 0; y < black.height; ++y)
+        for (std::uint32_t x = 0; x < black.width; x += 5) {
+            const std::uint8_t* px = black.at(x, y);
+            if (y < 1024 - 188)
+                ASSERT_TRUE(px[0] == 0 && px[1] == 0 && px[2] == 0 && px[3] == 255) << "backdrop row " << y;
+            else
+                ASSERT_EQ(px[3], 0) << "backdrop row " << y << " hides the shelf";
+        }
     // Full-window backdrops cover the window: opaque everywhere.
     for (const char* name : {"splash_tovarine_portarit.png", "splash_tovarine_landscape.png", "Home_Bg1.png", "Home_Bg2.png",
                              "Level_Bg.png", "Play_Bg.png", "Btn_Color_Bg.png"}) {

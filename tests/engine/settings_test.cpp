@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 
 namespace fs = std::filesystem;
@@ -108,4 +110,24 @@ TEST_F(Settings, HostThreadsWriteWhileTheGameThreadReads) {
     ASSERT_TRUE(settings.flush());
     eng::UserDefault reloaded(path);
     for (int t = 0; t < 4; ++t) EXPECT_FALSE(reloaded.getBool("k" + std::to_string(t), true));
+}
+
+TEST_F(Settings, TheSharedSettingsFindTheWritableFolderFromAHostThreadWhileTheGameThreadAsksForIt) {
+    // A fresh process: the folder is worked out at its first use, here by two threads at once (the host's
+    // notice stores the ad flag while the first screen reads its analytics settings).
+    ::setenv("FURNELLE_DATA_DIR", dir.c_str(), 1);
+    eng::FileUtils::shared().setWritablePath({});
+    eng::UserDefault::resetShared();
+    std::string fromGame;
+    std::thread host([] {
+        eng::UserDefault::shared().setBool("isAdColonyAdAvailable", true);
+        eng::UserDefault::shared().flush();
+    });
+    for (int i = 0; i < 100; ++i) fromGame = eng::FileUtils::shared().writablePath();
+    host.join();
+    EXPECT_EQ(fromGame, fs::absolute(dir).string() + "/");
+    EXPECT_EQ(read(fromGame + eng::UserDefault::fileName()), "isAdColonyAdAvailable=true\n");
+    eng::UserDefault::resetShared();
+    eng::FileUtils::shared().setWritablePath({});
+    ::unsetenv("FURNELLE_DATA_DIR");
 }

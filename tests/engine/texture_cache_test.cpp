@@ -90,6 +90,15 @@ TEST_F(CacheTest, LoadsFilesByNameAndSharesThem) {
     EXPECT_EQ(cache.load(""), nullptr);
     EXPECT_EQ(logs.lines.size(), 3u);
     EXPECT_EQ(cache.count(), 1u);
+
+    // Asked for again (every strand of a salon asks for its picture), a failed file is not said again,
+    // until the cache is cleared.
+    EXPECT_EQ(cache.load("junk.png"), nullptr);
+    EXPECT_EQ(cache.load("absent.png"), nullptr);
+    EXPECT_EQ(logs.lines.size(), 3u);
+    cache.clear();
+    EXPECT_EQ(cache.load("absent.png"), nullptr);
+    EXPECT_EQ(logs.lines.size(), 4u);
     eng::FileUtils::shared().clearSearchPaths();
 }
 

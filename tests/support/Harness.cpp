@@ -1,6 +1,7 @@
 #include "tests/support/Harness.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -94,6 +95,11 @@ bool Harness::logged(const std::string& text) const {
 void Harness::clearLog() {
     std::lock_guard lock(m_logMutex);
     m_log.clear();
+}
+
+std::vector<std::string> Harness::takeLog() {
+    std::lock_guard lock(m_logMutex);
+    return std::exchange(m_log, {});
 }
 
 void Harness::registerPicture(const std::string& name, int width, int height, Color4B color) {

@@ -70,6 +70,8 @@ public:
     // True when a captured line contains text.
     [[nodiscard]] bool logged(const std::string& text) const;
     void clearLog();
+    // The captured lines, which are cleared at the same time (none written meanwhile is lost).
+    [[nodiscard]] std::vector<std::string> takeLog();
 
     // Registers an in-memory picture of one colour under a file name (texture cache test hook).
     static void registerPicture(const std::string& name, int width, int height, Color4B color);

@@ -73,6 +73,11 @@ void LoopbackHttpServer::setResponse(int status, std::string body) {
     m_body = std::move(body);
 }
 
+void LoopbackHttpServer::setRawAnswer(std::string bytes) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_raw = std::move(bytes);
+}
+
 void LoopbackHttpServer::setDelay(std::chrono::milliseconds delay) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_delay = delay;
@@ -138,12 +143,14 @@ void LoopbackHttpServer::serve(int client) {
 
     int status;
     std::string body;
+    std::string raw;
     std::chrono::milliseconds delay;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_lines.push_back(data.substr(0, data.find("\r\n")));
         status = m_status;
         body = m_body;
+        raw = m_raw;
         delay = m_delay;
     }
     m_arrived.notify_all();
@@ -152,9 +159,11 @@ void LoopbackHttpServer::serve(int client) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (m_stop) return;
 
-    std::string answer = "HTTP/1.1 " + std::to_string(status) + " " + reason(status) +
-                         "\r\nContent-Length: " + std::to_string(body.size()) +
-                         "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" + body;
+    const std::string answer =
+        !raw.empty() ? raw
+                     : "HTTP/1.1 " + std::to_string(status) + " " + reason(status) +
+                           "\r\nContent-Length: " + std::to_string(body.size()) +
+                           "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" + body;
     std::size_t sent = 0;
     while (sent < answer.size()) {
         const ssize_t n = ::send(client, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);

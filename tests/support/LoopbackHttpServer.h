@@ -28,6 +28,8 @@ public:
     [[nodiscard]] std::string url(const std::string& path) const;
     // The answer for later requests (body bytes may hold NUL).
     void setResponse(int status, std::string body);
+    // Later requests are answered with these bytes as they are, not an HTTP answer (empty: HTTP again).
+    void setRawAnswer(std::string bytes);
     // Holds each answer back this long after the request arrived (for in-flight tests).
     void setDelay(std::chrono::milliseconds delay);
     // Request lines received so far ("GET /path HTTP/1.1"), oldest first.
@@ -53,6 +55,7 @@ private:
     std::vector<std::string> m_lines;
     int m_status;
     std::string m_body;
+    std::string m_raw;
     std::chrono::milliseconds m_delay{0};
 };
 

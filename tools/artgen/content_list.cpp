@@ -111,8 +111,9 @@ bool readPictureRows(const std::string& path, std::vector<PictureRow>& rows, std
         return false;
     }
     for (auto& [number, f] : dataLines(in)) {
-        auto fail = [&](const std::string& why) {
-            error = path + ":" + std::to_string(number) + ": " + why;
+        // The line number by copy: older compilers cannot capture a structured binding.
+        auto fail = [&, line = number](const std::string& why) {
+            error = path + ":" + std::to_string(line) + ": " + why;
             return false;
         };
         if (f.size() != 7) return fail("expected 7 tab-separated fields");

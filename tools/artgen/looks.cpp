@@ -20,7 +20,9 @@ constexpr float kPi = 3.14159265358979f;
 
 using Pts = std::vector<float>;
 
-// A tiny deterministic random source (splitmix), so every build draws the same pictures.
+// A tiny deterministic random source (splitmix), so every build draws the same pictures. The order in
+// which one call's arguments are evaluated is the compiler's (x86-64 and arm64 differ), so the numbers
+// of one shape are drawn into named values first, last argument first (the order the pictures have).
 struct Random {
     std::uint64_t state;
     float next() {
@@ -678,7 +680,10 @@ void splash(Canvas& c) {
     }
     ellipse(c, W * 0.2f, H * 1.05f, W * 0.7f, H * 0.35f, hex(0x7CB342), 5);
     ellipse(c, W * 0.85f, H * 1.1f, W * 0.6f, H * 0.38f, hex(0x9CCC65), 5);
-    for (int i = 0; i < 14; ++i) paw(c, rnd.range(0.05f, 0.95f) * W, rnd.range(0.45f, 0.95f) * H, 26, hex(0xFFFFFF), 0.55f);
+    for (int i = 0; i < 14; ++i) {
+        float y = rnd.range(0.45f, 0.95f) * H, x = rnd.range(0.05f, 0.95f) * W;
+        paw(c, x, y, 26, hex(0xFFFFFF), 0.55f);
+    }
     // A big comb and a pair of scissors, crossed.
     float cx = W * 0.5f, cy = H * 0.62f, s = std::min(W, H) * 0.5f;
     Pts comb = rectPts(cx, cy, s * 0.5f, s * 0.07f);
@@ -732,7 +737,10 @@ void homeBg(Canvas& c, int frame) {
     }
     if (frame == 2) {
         Random rnd{11};
-        for (int i = 0; i < 16; ++i) sparkle(c, rnd.range(0.05f, 0.95f) * W, rnd.range(0.45f, 0.65f) * H, rnd.range(10, 22), kWhite);
+        for (int i = 0; i < 16; ++i) {
+            float r = rnd.range(10, 22), y = rnd.range(0.45f, 0.65f) * H, x = rnd.range(0.05f, 0.95f) * W;
+            sparkle(c, x, y, r, kWhite);
+        }
     }
 }
 
@@ -740,9 +748,15 @@ void levelBg(Canvas& c) {
     float W = fw(c), H = fh(c);
     c.clear(hex(0xD1C4E9), 255);
     Random rnd{21};
-    for (int i = 0; i < 24; ++i) poly(c, star(rnd.range(0, W), rnd.range(0, H), rnd.range(14, 30), 8, 5, rnd.range(0, 1)), hex(0xEDE7F6), 0, 0.8f);
+    for (int i = 0; i < 24; ++i) {
+        float turn = rnd.range(0, 1), r = rnd.range(14, 30), y = rnd.range(0, H), x = rnd.range(0, W);
+        poly(c, star(x, y, r, 8, 5, turn), hex(0xEDE7F6), 0, 0.8f);
+    }
     const std::uint32_t conf[] = {0xF06292, 0xFFD54F, 0x4FC3F7, 0x81C784, 0xFFB74D};
-    for (int i = 0; i < 90; ++i) disc(c, rnd.range(0, W), rnd.range(0, H), rnd.range(4, 9), hex(conf[i % 5]), 0, 0.7f);
+    for (int i = 0; i < 90; ++i) {
+        float r = rnd.range(4, 9), y = rnd.range(0, H), x = rnd.range(0, W);
+        disc(c, x, y, r, hex(conf[i % 5]), 0, 0.7f);
+    }
 }
 
 void salonWall(Canvas& c) {
@@ -1132,7 +1146,10 @@ const std::map<std::string, LookFn>& looks() {
              for (float cx : {80.0f, W - 80}) {
                  for (float cy : {80.0f, H - 80}) {
                      Rgb col = hex(rainbow[static_cast<int>(rnd.range(0, 5.99f))]);
-                     for (int i = 0; i < 5; ++i) disc(c, cx + rnd.range(-25, 25), cy + rnd.range(-25, 25), rnd.range(6, 16), col, 0, 0.6f);
+                     for (int i = 0; i < 5; ++i) {
+                         float r = rnd.range(6, 16), dy = rnd.range(-25, 25), dx = rnd.range(-25, 25);
+                         disc(c, cx + dx, cy + dy, r, col, 0, 0.6f);
+                     }
                  }
              }
          }},
@@ -1190,7 +1207,14 @@ const std::map<std::string, LookFn>& looks() {
                  for (float y : {20.0f, H - 20}) poly(c, star(x, y, 19, 8, 5, 0), hex(0xF06292), 2);
          }},
         {"solid_white", [](Canvas& c, auto&) { c.clear(kWhite, 255); }},
-        {"solid_black", [](Canvas& c, auto&) { c.clear(hex(0x000000), 255); }},
+        {"photo_backdrop", [](Canvas& c, auto&) {
+             // Black over the room, clear over the shelf picture (the lowest 188 of 1024 rows), so the camera
+             // on the shelf stays in sight while the photo slides out of it.
+             c.clear(hex(0x000000), 255);
+             const int band = c.height() - c.height() * 188 / 1024;
+             for (int y = band; y < c.height(); ++y)
+                 for (int x = 0; x < c.width(); ++x) std::fill_n(c.pixel(x, y), 4, std::uint8_t{0});
+         }},
         {"neck", [](Canvas& c, auto& v) { neck(c, v.at(0)); }},
         {"face", [](Canvas& c, auto& v) { face(c, v.at(2), v); }},
         {"head_area", [](Canvas& c, auto&) { ellipse(c, fw(c) / 2, fh(c) / 2, fw(c) / 2, fh(c) / 2, hex(0xFFEB3B), 0, 0.4f); }},

@@ -87,6 +87,7 @@ struct PhotoSalon : StylingSalon<T> {
 // On the animal: the cat's cheek and its chair's red back, both left of the clothes.
 constexpr eng::Vec2 kCheek{250, 480};
 constexpr eng::Vec2 kChair{200, 264};
+constexpr Rgb kFrameBorder{0xFF, 0xC1, 0x07};  // the photo frame's yellow border, 40 points wide
 // On each of the salon's controls shown on page 5, drawn on screen but left out of the photo.
 constexpr eng::Vec2 kControls[] = {
     {520, 839} /* sound */,  {650, 839} /* back */,     {65, 311} /* show/hide */, {65, 234} /* its pipe */,
@@ -112,9 +113,8 @@ TEST(SalonPhoto, TheFileIsTheWindowInRgbUprightWithTheAnimalAndWithoutTheControl
         SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y));
         EXPECT_GT(distance(t.filePixel(png, p), t.screenPixel(screen, p)), 60);
     }
-    const Rgb frame{0xFF, 0xC1, 0x07};  // the photo frame's border
-    EXPECT_LE(distance(t.filePixel(png, {10, 300}), frame), 6);
-    EXPECT_LE(distance(t.filePixel(png, {758, 900}), frame), 6);
+    EXPECT_LE(distance(t.filePixel(png, {10, 300}), kFrameBorder), 6);
+    EXPECT_LE(distance(t.filePixel(png, {758, 900}), kFrameBorder), 6);
 
     // The screen never shows the frame and never lacks a control.
     const PlayArea& s = *t.salon;
@@ -307,6 +307,7 @@ const Flight_Sample kFlight[] = {
 TEST(SalonPhoto, TheFlashAndTheFlightAtSampledFrames) {
     PhotoSalon<> t;
     PlayArea& s = *t.salon;
+    const eng::Canvas before = t.harness.render();
     t.sounds().clearCalls();
     t.tap(kCamera);  // the lift's frame is the first frame of the flash and the flight
     EXPECT_EQ(t.plays("BtnpressSound.mp3"), 1);
@@ -330,12 +331,19 @@ TEST(SalonPhoto, TheFlashAndTheFlightAtSampledFrames) {
         EXPECT_NEAR(s.Photo_Sprite->getScaleY(), f.scale, 1e-4);
         EXPECT_EQ(s.Photo_Sprite->getZOrder(), f.z);
         EXPECT_NEAR(s.Photo_Sprite->getOrbitFactor(), f.turn, 1e-3);
+        if (f.z == 9 && f.white == 0) {
+            // Coming out of the camera: the photo's frame is seen over the shelf, beside the camera, not
+            // hidden by the backdrop.
+            const eng::Vec2 border{f.at.x - f.scale * (768 / 2 - 20), f.at.y - 30};
+            EXPECT_LE(distance(t.screenPixel(t.harness.render(), border), kFrameBorder), 12);
+        }
     }
     EXPECT_NEAR(s.Photo_Sprite->boundingBox().size.width, 384, 1e-3);
 
-    // At rest: the photo at the centre over the black backdrop.
+    // At rest: the photo at the centre over the black backdrop, the shelf below it still in sight.
     const eng::Canvas rest = t.harness.render();
-    EXPECT_EQ(distance(t.screenPixel(rest, {700, 100}), {0, 0, 0}), 0);
+    EXPECT_EQ(distance(t.screenPixel(rest, {700, 300}), {0, 0, 0}), 0);
+    EXPECT_LE(distance(t.screenPixel(rest, {700, 100}), t.screenPixel(before, {700, 100})), 6);
     const eng::Vec2 cheekShown{384 + (kCheek.x - 384) / 2, 512 + (kCheek.y - 512) / 2};  // at half size
     EXPECT_LE(distance(t.screenPixel(rest, cheekShown), t.photoPixel(kCheek)), 6);
 }
