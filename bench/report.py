@@ -67,8 +67,12 @@ def main():
     for path in args.runs:
         with open(path) as f:
             for b in json.load(f)["benchmarks"]:
+                if b.get("run_type") == "aggregate":
+                    continue
                 _, scene, backend = b["name"].split("/")[:3]
-                rows[(scene, backend)] = b
+                # Of repeated runs the one with the least median: the machine's noise only adds time.
+                if (scene, backend) not in rows or b["median_ms"] < rows[(scene, backend)]["median_ms"]:
+                    rows[(scene, backend)] = b
     diffs = {}
     if args.frames and os.path.exists(args.frames):
         with open(args.frames) as f:

@@ -194,8 +194,10 @@ inline bool blitRow(const QuadSetup& q, RowStart r, int i0, int i1, std::uint8_t
 // false, drawing nothing, for any other quad. Every sample of such a quad is a texel centre:
 // u = uOff + itx + i + .5 and v = vOff + (id (j + .5) + ity) vScale = y0 + .5, with
 // y0 = vOff + vScale ity + dir j (less one when dir = id vScale is -1), all exact in doubles.
+// Always inlined, so that it takes on the instruction set of the kernel calling it and the kernel's
+// row blit can be inlined into its loop.
 template <class RowBlit>
-bool drawUnitQuad(const QuadSetup& q, Canvas& canvas, RowBlit rowBlit) {
+__attribute__((always_inline)) inline bool drawUnitQuad(const QuadSetup& q, Canvas& canvas, RowBlit rowBlit) {
     const auto unit = [](double v) { return v == 1.0 || v == -1.0; };
     if (!(q.ia == 1.0 && q.ib == 0.0 && q.ic == 0.0 && q.uScale == 1.0 && unit(q.id) && unit(q.vScale) &&
           isWhole(q.uOff) && isWhole(q.itx) && isWhole(q.vOff) && isWhole(q.ity)))
@@ -216,8 +218,15 @@ bool drawUnitQuad(const QuadSetup& q, Canvas& canvas, RowBlit rowBlit) {
     int first = q.rowBegin, last = q.rowEnd - 1;
     while (first <= last && !covered(first)) ++first;
     while (last >= first && !covered(last)) --last;
-    int i0 = 0, i1 = 0;
-    if (first > last || !rowSpan(q, first, i0, i1)) return true;
+    if (first > last) return true;
+    // Pixel i's centre is at x = itx + i + .5 exactly, inside the quad for i in [-itx, w - itx - .5).
+    int i0 = static_cast<int>(std::clamp(-q.itx, static_cast<double>(q.colBegin), static_cast<double>(q.colEnd)));
+    int i1 = static_cast<int>(
+        std::clamp(std::ceil(q.w - q.itx - 0.5), static_cast<double>(q.colBegin), static_cast<double>(q.colEnd)));
+    const RowStart r = rowStart(q, first);
+    while (i0 < i1 && !pixelCovered(q, r, i0)) ++i0;  // settled by the exact test, as rowSpan would
+    while (i1 > i0 && !pixelCovered(q, r, i1 - 1)) --i1;
+    if (i0 >= i1) return true;
     // The run's pixels whose texels lie inside the texture; the others sample nothing.
     const int a = static_cast<int>(std::max<long>(i0, -columnBase));
     const int b = static_cast<int>(std::min<long>(i1, texW - columnBase));
