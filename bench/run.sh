@@ -3,7 +3,7 @@
 # the shared source snapshots inside build-bench/ (never in the repository), builds Release in
 # build-bench/, runs every backend pinned to one core, saves frame 0 of each as PNG and writes
 # bench/results/. BENCH_CORE picks the core (default 2), BENCH_MIN_TIME the seconds per case (default 1,
-# each case run BENCH_REPETITIONS times, default 3),
+# each case run BENCH_REPETITIONS times, default 5),
 # FURNELLE_PEERS the folder holding blend2d.tar.gz and asmjit.tar.gz (default shared/peers beside the checkout or a parent).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,11 +45,11 @@ cmake --build "$build" -j"$(nproc)" --target raster_bench >/dev/null
 mkdir -p "$out/frames" bench/results
 
 bench="$build/bench/raster_bench"
-# Each case runs BENCH_REPETITIONS times (default 3), the runs of all cases shuffled together; the report
+# Each case runs BENCH_REPETITIONS times (default 5), the runs of all cases shuffled together; the report
 # keeps each case's run with the least median, so that a burst of load on the shared machine hits no
 # backend alone.
 run() {
-  taskset -c "$core" "$bench" --benchmark_min_time="$min_time" --benchmark_repetitions="${BENCH_REPETITIONS:-3}" \
+  taskset -c "$core" "$bench" --benchmark_min_time="$min_time" --benchmark_repetitions="${BENCH_REPETITIONS:-5}" \
     --benchmark_enable_random_interleaving=true "$@"
 }
 run --benchmark_out="$out/all.json" --benchmark_out_format=json
