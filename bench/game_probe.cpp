@@ -1,9 +1,11 @@
 // Whole-process figures of the game headless:
 //   game_probe startup N      starts itself N times and prints, per run, the milliseconds from the moment
 //                             before the process was started to its first splash frame drawn;
-//   game_probe play MINUTES   plays every salon for MINUTES of game time each (every tool over the hair,
-//                             the accessories, effects, shelf pages, photos), drawing every tenth frame,
-//                             and prints the resident size each game minute and the peak, as CSV;
+//   game_probe play MINUTES [SALON]
+//                             plays every salon (or the one named) for MINUTES of game time each (every
+//                             tool over the hair, the accessories, effects, shelf pages, photos), drawing
+//                             every tenth frame, and prints each game minute's mean resident size
+//                             (sampled every game second) and the peak so far, as CSV;
 //   game_probe screens SECONDS leaves home, the selection and the cat's salon alone for SECONDS each, drawn
 //                             every frame as the desktop window is, and prints each one's resident size.
 #include <sys/wait.h>
@@ -182,12 +184,19 @@ private:
     void after() {
         ++m_frames;
         if (m_frames % 10 == 0) m_game.draw(m_canvas);
+        if (m_frames % 60 == 0) {  // once a game second: a photo's passing buffers weigh a sample, not the minute
+            m_residentSum += static_cast<double>(gbench::residentBytes());
+            ++m_samples;
+        }
         if (m_frames % 3600 == 0) report(++m_minute);
     }
-    void report(int minute) const {
-        std::printf("%s,%d,%.1f,%.1f\n", m_name, minute, static_cast<double>(gbench::residentBytes()) / (1 << 20),
+    void report(int minute) {
+        const double mean = m_samples ? m_residentSum / m_samples : 0.0;
+        std::printf("%s,%d,%.1f,%.1f\n", m_name, minute, mean / (1 << 20),
                     static_cast<double>(gbench::peakResidentBytes()) / (1 << 20));
         std::fflush(stdout);
+        m_residentSum = 0;
+        m_samples = 0;
     }
 
     GameRun& m_game;
@@ -195,6 +204,8 @@ private:
     PlayArea* m_salon = nullptr;
     long m_frames = 0, m_until = 0;
     int m_minute = 0;
+    double m_residentSum = 0;
+    int m_samples = 0;
     eng::Canvas m_canvas{kW, kH};
 };
 
@@ -229,18 +240,22 @@ int screens(double seconds) {
     return 0;
 }
 
-int play(double minutes) {
+// Plays every salon in turn, or only the one named by only.
+int play(double minutes, const std::string& only) {
     GameRun game(kW, kH);
     const long frames = static_cast<long>(minutes * 3600.0);
     std::printf("salon,minute,resident_mb,peak_mb\n");
-    playSalon<Cat_PlayArea>(game, "cat", frames);
-    playSalon<Donkey_PlayArea>(game, "donkey", frames);
-    playSalon<Frog_PlayArea>(game, "frog", frames);
-    playSalon<Mouse_PlayArea>(game, "mouse", frames);
-    playSalon<Panda_PlayArea>(game, "panda", frames);
-    playSalon<Pig_PlayArea>(game, "pig", frames);
-    playSalon<Sheep_PlayArea>(game, "sheep", frames);
-    playSalon<Tiger_PlayArea>(game, "tiger", frames);
+    const auto run = [&]<class Salon>(const char* name) {
+        if (only.empty() || only == name) playSalon<Salon>(game, name, frames);
+    };
+    run.operator()<Cat_PlayArea>("cat");
+    run.operator()<Donkey_PlayArea>("donkey");
+    run.operator()<Frog_PlayArea>("frog");
+    run.operator()<Mouse_PlayArea>("mouse");
+    run.operator()<Panda_PlayArea>("panda");
+    run.operator()<Pig_PlayArea>("pig");
+    run.operator()<Sheep_PlayArea>("sheep");
+    run.operator()<Tiger_PlayArea>("tiger");
     return 0;
 }
 
@@ -250,8 +265,8 @@ int main(int argc, char** argv) {
     if (const char* start = std::getenv(kStartEnv)) return firstFrame(std::atoll(start));
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "startup" && argc > 2) return startup(argv[0], std::atoi(argv[2]));
-    if (mode == "play" && argc > 2) return play(std::atof(argv[2]));
+    if (mode == "play" && argc > 2) return play(std::atof(argv[2]), argc > 3 ? argv[3] : "");
     if (mode == "screens" && argc > 2) return screens(std::atof(argv[2]));
-    std::fprintf(stderr, "usage: game_probe startup RUNS | play MINUTES | screens SECONDS\n");
+    std::fprintf(stderr, "usage: game_probe startup RUNS | play MINUTES [SALON] | screens SECONDS\n");
     return 2;
 }

@@ -173,10 +173,11 @@ void PartialRedraw::collectRegions() {
 
 void PartialRedraw::redraw(Canvas& canvas) {
     for (const PixelRect& r : m_regions) {
-        canvas.clear(kBlack, r);
         m_subset.clear();
         for (const Shown& s : m_next)
             if (reaches(s, r)) m_subset.push_back(s.command);
+        // Under an opaque picture that fills the region (a background) the black is never seen.
+        if (m_subset.empty() || !hidesBelow(m_subset.front(), canvas.width, canvas.height, r)) canvas.clear(kBlack, r);
         rasterize(m_subset, canvas, r);
     }
 }
@@ -200,7 +201,7 @@ const std::vector<PixelRect>& PartialRedraw::draw(const DrawList& list, Canvas& 
         m_tilesY = (h + kTile - 1) / kTile;
         m_dirty.assign(static_cast<std::size_t>(m_tilesX) * static_cast<std::size_t>(m_tilesY), 0);
         for (Shown& s : m_next) reach(s, w, h);
-        canvas.clear(kBlack);
+        if (list.empty() || !hidesBelow(list.front(), w, h, canvas.bounds())) canvas.clear(kBlack);
         rasterize(list, canvas);
         m_regions.push_back(canvas.bounds());
     } else {

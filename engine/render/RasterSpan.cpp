@@ -94,6 +94,26 @@ bool prepareQuad(const DrawCommand& cmd, int width, int height, QuadSetup& q) {
     return true;
 }
 
+bool hidesBelow(const DrawCommand& cmd, int width, int height, const PixelRect& r) {
+    if (r.empty() || !cmd.texture || !cmd.texture->opaque() || cmd.color.a != 255 || cmd.blend != BlendMode::Over)
+        return false;
+    QuadSetup q;
+    if (!prepareQuad(cmd, width, height, q) || q.ib != 0.0 || q.ic != 0.0) return false;
+    if (r.x0 < q.colBegin || r.x1 > q.colEnd || r.y0 < q.rowBegin || r.y1 > q.rowEnd) return false;
+    // x, u follow the column alone and y, v the row alone, each monotonically (rounding keeps order):
+    // r's first and last columns and rows settle every pixel of it. Bilinear samples of opaque texels
+    // are opaque, and an opaque sample composited over a pixel replaces it.
+    const auto inside = [](double t, double size, double s, double off, double texSize) {
+        const double tex = off + t * s;
+        return t >= 0.0 && t < size && tex >= 0.0 && tex <= texSize;
+    };
+    for (const int i : {r.x0, r.x1 - 1})
+        if (!inside(q.itx + q.ia * (static_cast<double>(i) + 0.5), q.w, q.uScale, q.uOff, q.texW)) return false;
+    for (const int j : {r.y0, r.y1 - 1})
+        if (!inside(q.id * (static_cast<double>(j) + 0.5) + q.ity, q.h, q.vScale, q.vOff, q.texH)) return false;
+    return true;
+}
+
 bool rowSpan(const QuadSetup& q, int j, int& i0, int& i1) {
     const RowStart r = rowStart(q, j);
     // Analytic run in t = i + .5, then settled pixel by pixel with the exact test.

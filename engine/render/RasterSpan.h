@@ -34,6 +34,11 @@ struct QuadSetup {
 // empty or non-finite size, singular or non-finite transform, zero opacity, wholly outside).
 [[nodiscard]] bool prepareQuad(const DrawCommand& cmd, int width, int height, QuadSetup& q);
 
+// True when drawing cmd on a width x height canvas sets every pixel of r to a value that does not
+// depend on what was there: an opaque picture at full opacity, source over, its quad neither turned
+// nor sheared, covering r with every sample inside the texture. What lies below it in r is hidden.
+[[nodiscard]] bool hidesBelow(const DrawCommand& cmd, int width, int height, const PixelRect& r);
+
 // The covered pixels [i0, i1) of canvas row j (they form one run); false when there are none.
 // Costs about the run's length, not the quad's bounding box.
 [[nodiscard]] bool rowSpan(const QuadSetup& q, int j, int& i0, int& i1);

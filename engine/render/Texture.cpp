@@ -49,6 +49,13 @@ void premultiply(std::uint8_t* rgba, std::size_t pixels) {
     }
 }
 
+// True when every one of the pixels' alpha bytes is 255.
+bool allOpaque(const std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return !rgba.empty();
+}
+
 // Serials in the order textures are made, from 1.
 std::uint64_t nextSerial() {
     static std::atomic<std::uint64_t> made{0};
@@ -76,6 +83,7 @@ Texture* Texture::make(Image image, std::string key) {
     premultiply(image.rgba.data(), image.rgba.size() / 4u);
     t->m_pixels = std::move(image.rgba);
     t->m_bounds = TexelBounds(t->m_pixels.data(), t->m_width, t->m_height);
+    t->m_opaque = allOpaque(t->m_pixels);
     t->m_serial = nextSerial();
     return t;
 }
@@ -87,6 +95,7 @@ Texture* Texture::make(int width, int height, std::vector<std::uint8_t> pixels, 
     t->m_key = std::move(key);
     t->m_pixels = std::move(pixels);
     t->m_bounds = std::move(bounds);
+    t->m_opaque = allOpaque(t->m_pixels);
     t->m_serial = nextSerial();
     return t;
 }

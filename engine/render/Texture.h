@@ -26,6 +26,8 @@ public:
     [[nodiscard]] const std::uint8_t* pixels() const { return m_pixels.data(); }
     // Where the non-clear texels lie, for drawing.
     [[nodiscard]] const TexelBounds& bounds() const { return m_bounds; }
+    // True when every texel's alpha is 255: drawn over anything, the picture shows alone.
+    [[nodiscard]] bool opaque() const { return m_opaque; }
     // A number no other texture of this process has had or will have: a texture made where a released
     // one was keeps no identity with it.
     [[nodiscard]] std::uint64_t serial() const { return m_serial; }
@@ -44,6 +46,7 @@ private:
     std::string m_key;
     std::vector<std::uint8_t> m_pixels;
     TexelBounds m_bounds;
+    bool m_opaque = false;
     std::uint64_t m_serial = 0;
 };
 

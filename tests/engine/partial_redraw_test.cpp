@@ -7,6 +7,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/render/PartialRedraw.h"
+#include "engine/render/RasterSpan.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Texture.h"
 #include "scenes/RasterScene.h"
@@ -132,6 +133,69 @@ TEST_F(PartialRedrawTest, ASeededRunOfChangesAlwaysEqualsAWholeRedraw) {
         partial += !regions.empty() && regions.front() != canvas.bounds();
     }
     EXPECT_GT(partial, 150);
+}
+
+// A region is left uncleared only under an opaque, unturned picture drawn at full opacity over all of it.
+TEST_F(PartialRedrawTest, OnlyAnOpaqueUnturnedPictureOverAWholeRegionHidesWhatIsBelow) {
+    const auto opaque = solid(40, 40, 250);
+    eng::Image nearly = eng::Image::filled(40, 40, 250, 40, 200, 255);
+    nearly.rgba[(39 * 40 + 39) * 4 + 3] = 254;  // one texel not quite opaque
+    const auto translucent = eng::Texture::createWithImage(nearly, "nearly");
+    ASSERT_TRUE(opaque->opaque());
+    ASSERT_FALSE(translucent->opaque());
+    const eng::PixelRect under{10, 10, 50, 50};
+    const auto with = [&](auto change) {
+        eng::DrawCommand c = at(opaque, 10, 10);
+        change(c);
+        return c;
+    };
+    const struct {
+        const char* name;
+        eng::DrawCommand command;
+        eng::PixelRect region;
+        bool hides;
+    } cases[] = {
+        {"exactly its pixels", at(opaque, 10, 10), under, true},
+        {"one column to its left", at(opaque, 10, 10), {9, 10, 50, 50}, false},
+        {"one row below it", at(opaque, 10, 10), {10, 10, 50, 51}, false},
+        {"a texel not opaque", at(translucent, 10, 10), under, false},
+        {"faded", with([](eng::DrawCommand& c) { c.color.a = 254; }), under, false},
+        {"tinted", with([](eng::DrawCommand& c) { c.color = {90, 200, 10, 255}; }), under, true},
+        {"additive", with([](eng::DrawCommand& c) { c.blend = eng::BlendMode::Additive; }), under, false},
+        {"mirrored", with([](eng::DrawCommand& c) { c.flipX = true; }), under, true},
+        {"turned", at(opaque, 10, 10, 30), {25, 25, 35, 35}, false},
+        {"stretched twice as wide", with([](eng::DrawCommand& c) { c.size.width *= 2; }), {10, 10, 90, 50}, true},
+        {"an empty region", at(opaque, 10, 10), {20, 20, 20, 30}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(eng::hidesBelow(c.command, 200, 150, c.region), c.hides) << c.name;
+}
+
+// A region that reaches past an opaque background is cleared: what was on the canvas there must not show.
+TEST_F(PartialRedrawTest, ARegionPastTheBackgroundsEdgeIsClearedAndOneInsideItIsCovered) {
+    const auto background = solid(100, 100, 30), sprite = solid(20, 20, 250, 128);
+    eng::PartialRedraw redraw;
+    eng::Canvas canvas(200, 150);
+    eng::DrawList list{at(background, 0, 0), at(sprite, 90, 10), at(sprite, 40, 40)};
+    redraw.draw(list, canvas);
+    list[1] = at(sprite, 95, 10);  // across the background's edge
+    list[2] = at(sprite, 45, 40);  // well inside it
+    // Stale pixels where both sprites were and go: a redraw must leave none of them.
+    for (int y = 10; y < 60; ++y)
+        for (int x = 40; x < 115; ++x) canvas.rgba[(static_cast<std::size_t>(y) * 200 + x) * 4 + 1] = 77;
+    const auto regions = redraw.draw(list, canvas);
+    ASSERT_FALSE(regions.empty());
+    for (const auto& r : regions)
+        for (int y = r.y0; y < r.y1; ++y)
+            for (int x = r.x0; x < r.x1; ++x)
+                ASSERT_NE(canvas.rgba[(static_cast<std::size_t>(y) * 200 + x) * 4 + 1], 77) << x << "," << y;
+    const eng::Canvas whole = wholeRedraw(list, 200, 150);
+    for (const auto& r : regions)
+        for (int y = r.y0; y < r.y1; ++y)
+            for (int x = r.x0; x < r.x1; ++x)
+                for (int k = 0; k < 4; ++k) {
+                    const std::size_t i = (static_cast<std::size_t>(y) * 200 + x) * 4 + k;
+                    ASSERT_EQ(canvas.rgba[i], whole.rgba[i]) << x << "," << y;
+                }
 }
 
 }  // namespace
