@@ -86,6 +86,18 @@ private:
     eng::RasterKernel m_kernel;
 };
 
+// Only the clear every backend starts its frame with, into a frame of the same size: what a frame
+// costs before anything is drawn, to be taken off the others' times.
+class ClearOnlyBackend final : public Backend {
+public:
+    ClearOnlyBackend() : m_pixels(static_cast<std::size_t>(rscene::kWidth) * rscene::kHeight) {}
+    void drawFrame() override { clearOpaqueBlack(m_pixels.data(), m_pixels.size()); }
+    std::vector<std::uint8_t> frameRgba() const override { return argbToRgba(m_pixels, true); }
+
+private:
+    std::vector<std::uint32_t> m_pixels;
+};
+
 }  // namespace
 
 std::unique_ptr<Backend> makeOurs(const rscene::Scene& scene, OursPath path, eng::RasterKernel kernel) {
@@ -107,6 +119,7 @@ std::vector<BackendKind> availableBackends() {
     const bool pixmanPlain = std::getenv("PIXMAN_DISABLE") != nullptr;
     if (!pixmanPlain) {
         out.push_back({"ours", [](const rscene::Scene& s) { return makeOurs(s, OursPath::Engine); }});
+        out.push_back({kClearOnly, [](const rscene::Scene&) { return std::make_unique<ClearOnlyBackend>(); }});
         out.push_back({"ours_reference", [](const rscene::Scene& s) { return makeOurs(s, OursPath::Reference); }});
         for (const auto& [name, kernel] : kernelBackends())
             if (eng::rasterKernelAvailable(kernel))

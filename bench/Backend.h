@@ -28,6 +28,9 @@ struct BackendKind {
     std::function<std::unique_ptr<Backend>(const rscene::Scene&)> make;
 };
 
+// The backend that only clears the frame: its time is every frame's floor, and it has no frame to compare.
+inline constexpr const char* kClearOnly = "clear_only";
+
 // Every backend this build can run: ours (fast, reference and each kernel this processor has), then the
 // peers found at configure time.
 [[nodiscard]] std::vector<BackendKind> availableBackends();

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The desktop game left alone at 768 x 1024 under Xvfb: the game thread's CPU, from the kernel's own
-# accounting of the host's main thread (utime + stime in /proc), over IDLE_SECONDS (default 30) on home,
-# the animal selection and the cat's salon, with the host's resident size; beside it the headless game's
-# resident size on the same screens. Writes bench/results/idle.csv. IDLE_HOST measures another host
-# binary (an older build, for comparison) and IDLE_CSV names another output file.
+# accounting of the host's main thread (its scheduler run time in /proc), over IDLE_SECONDS (default 30)
+# on home, the animal selection and the cat's salon, IDLE_WINDOWS windows each, with the host's resident
+# size; beside it the headless game's resident size on the same screens. Writes bench/results/idle.csv.
+# IDLE_HOST measures another host binary (an older build, for comparison) and IDLE_CSV names another
+# output file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/deps.sh
@@ -35,24 +36,34 @@ for _ in $(seq 100); do
 done
 [ -n "$wid" ] || { echo "no window appeared"; cat "$out/host.log"; exit 1; }
 
-ticks_per_second=$(getconf CLK_TCK)
-# CPU ticks of the host's main thread, the game thread (its id is the process id).
-thread_ticks() { awk '{print $14 + $15}' "/proc/$hostpid/task/$hostpid/stat"; }
+# Nanoseconds the host's main thread, the game thread (its id is the process id), has run: the
+# scheduler's own count where it keeps one, else the tick-sampled user and system time.
+thread_ns() {
+  local task=/proc/$hostpid/task/$hostpid
+  if [ -r "$task/schedstat" ]; then
+    awk '{print $1}' "$task/schedstat"
+  else
+    awk -v hz="$(getconf CLK_TCK)" '{printf "%.0f", ($14 + $15) * 1e9 / hz}' "$task/stat"
+  fi
+}
 status_mb() { awk -v k="$1:" '$1 == k {printf "%.1f", $2 / 1024}' "/proc/$hostpid/status"; }
 
-echo "screen,game_thread_cpu_pct,seconds,host_resident_mb,host_peak_mb,headless_resident_mb" >"$csv"
+echo "screen,window,game_thread_cpu_pct,seconds,host_resident_mb,host_peak_mb,headless_resident_mb" >"$csv"
 declare -A headless
 while IFS=, read -r screen rss; do headless[$screen]=$rss; done < <(taskset -c "${BENCH_CORE:-2}" "$build/bench/game_probe" screens 5)
 
+# IDLE_WINDOWS (default 3) windows of IDLE_SECONDS one after the other on each screen, so that a burst
+# of load elsewhere on a shared machine shows as one window apart from the others.
 measure() {
   sleep 3  # the screen settles: its first frames and the switch are not counted
-  local t0 t1
-  t0=$(thread_ticks)
-  sleep "$seconds"
-  t1=$(thread_ticks)
-  local pct
-  pct=$(awk -v d=$((t1 - t0)) -v hz="$ticks_per_second" -v s="$seconds" 'BEGIN {printf "%.2f", 100 * d / hz / s}')
-  echo "$1,$pct,$seconds,$(status_mb VmRSS),$(status_mb VmHWM),${headless[$1]:-}" | tee -a "$csv"
+  local t0 t1 pct
+  for window in $(seq "${IDLE_WINDOWS:-3}"); do
+    t0=$(thread_ns)
+    sleep "$seconds"
+    t1=$(thread_ns)
+    pct=$(awk -v d=$((t1 - t0)) -v s="$seconds" 'BEGIN {printf "%.2f", 100 * d / 1e9 / s}')
+    echo "$1,$window,$pct,$seconds,$(status_mb VmRSS),$(status_mb VmHWM),${headless[$1]:-}" | tee -a "$csv"
+  done
 }
 
 # View points (y down) of the splash's play picture, home's Start and the selection's first animal.

@@ -69,7 +69,8 @@ Diff compare(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>
 // Frame 0 of every backend as PNG, and how far each lies from pixman's; fails when ours and the
 // reference disagree on any byte.
 int saveFrames(const std::string& dir) {
-    const auto kinds = rbench::availableBackends();
+    auto kinds = rbench::availableBackends();
+    std::erase_if(kinds, [](const BackendKind& k) { return k.name == rbench::kClearOnly; });
     const std::string csvPath = dir + "/frame_diff.csv";
     std::FILE* csv = std::fopen(csvPath.c_str(), "w");
     if (!csv) {

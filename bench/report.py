@@ -90,24 +90,31 @@ def main():
     with open(args.csv, "w", newline="") as f:
         w = csv.writer(f)
         w.writerow(["machine", "subscene", "backend", "median_ms", "min_ms", "p95_ms", "covered_mpx_per_s", "frames",
-                    "time_vs_ours", "max_channel_diff_vs_pixman", "pct_pixels_within_3_of_pixman"])
+                    "time_vs_ours", "beyond_clear_ms", "beyond_clear_vs_ours", "max_channel_diff_vs_pixman",
+                    "pct_pixels_within_3_of_pixman"])
         cpu = desc[0].removeprefix("cpu: ")
         for scene in scenes:
             ours = rows.get((scene, "ours"))
+            # Every frame starts with the same clear of the whole frame; the time beyond it is the drawing.
+            clear = rows.get((scene, "clear_only"))
+            floor = clear["median_ms"] if clear else 0.0
+            ours_beyond = ours["median_ms"] - floor if ours else float("nan")
             for (s, backend), b in rows.items():
                 if s != scene:
                     continue
                 ratio = b["median_ms"] / ours["median_ms"] if ours else float("nan")
+                beyond = b["median_ms"] - floor
+                beyond_ratio = beyond / ours_beyond if ours and ours_beyond > 0 else float("nan")
                 d = diffs.get((scene, backend.replace("pixman_nosimd", "pixman")), {})
                 w.writerow([cpu, scene, backend, f"{b['median_ms']:.4f}", f"{b['min_ms']:.4f}", f"{b['p95_ms']:.4f}",
-                            f"{b['mpx_s']:.1f}", int(b["frames"]), f"{ratio:.2f}",
-                            d.get("max_channel_diff_vs_pixman", ""), d.get("pct_pixels_within_3", "")])
+                            f"{b['mpx_s']:.1f}", int(b["frames"]), f"{ratio:.2f}", f"{beyond:.4f}",
+                            f"{beyond_ratio:.2f}", d.get("max_channel_diff_vs_pixman", ""), d.get("pct_pixels_within_3", "")])
     print(f"wrote {args.csv} and {args.machine}")
     with open(args.csv) as f:
         for r in csv.DictReader(f):
             print(f"{r['subscene']:>10} {r['backend']:>15} median {float(r['median_ms']):9.3f} ms  "
                   f"p95 {float(r['p95_ms']):9.3f} ms  {float(r['covered_mpx_per_s']):8.1f} Mpx/s  "
-                  f"x{r['time_vs_ours']:>6} of ours  maxdiff {r['max_channel_diff_vs_pixman']:>3}")
+                  f"x{r['time_vs_ours']:>6} of ours (x{r['beyond_clear_vs_ours']:>6} beyond the clear)  maxdiff {r['max_channel_diff_vs_pixman']:>3}")
 
 
 if __name__ == "__main__":

@@ -156,13 +156,18 @@ void Director::runSteppers() {
 
 DrawList Director::collectFrame(int width, int height) const {
     DrawList list;
-    if (!m_running || width <= 0 || height <= 0) return list;
+    collectFrame(width, height, list);
+    return list;
+}
+
+void Director::collectFrame(int width, int height, DrawList& out) const {
+    out.clear();
+    if (!m_running || width <= 0 || height <= 0) return;
     // Scene y up -> canvas y down, window points scaled to the canvas.
     const float sx = static_cast<float>(width) / m_winSize.width;
     const float sy = static_cast<float>(height) / m_winSize.height;
     const Affine2 toCanvas{sx, 0.0f, 0.0f, -sy, 0.0f, static_cast<float>(height)};
-    m_running->collectDraws(list, toCanvas, 255, Color3B::white());
-    return list;
+    m_running->collectDraws(out, toCanvas, 255, Color3B::white());
 }
 
 void Director::reset() {

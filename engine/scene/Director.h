@@ -86,6 +86,8 @@ public:
     void renderFrame(Canvas& canvas);
     // The draw list of the running scene for a canvas of width x height pixels.
     [[nodiscard]] DrawList collectFrame(int width, int height) const;
+    // The same into out, cleared first; its storage is kept, so a host drawing every frame allocates none.
+    void collectFrame(int width, int height, DrawList& out) const;
     // A canvas drawn in phase 5 of every frame (non-owning), or null for headless runs.
     void setWindowCanvas(Canvas* canvas);
 

@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     eng::Director& director = eng::Director::shared();
     eng::Canvas canvas(options.width, options.height);
     eng::PartialRedraw redraw;  // an unchanged frame is neither drawn nor shown again
+    eng::DrawList drawList;     // this frame's commands, its storage kept from frame to frame
     startRenderer(options.width, options.height);
 
     const Uint64 ticksPerFrame = SDL_GetPerformanceFrequency() / 60;
@@ -147,7 +148,8 @@ int main(int argc, char** argv) {
 
         if (director.isAnimating()) {
             director.step();
-            frame->show(canvas, redraw.draw(director.collectFrame(canvas.width, canvas.height), canvas));
+            director.collectFrame(canvas.width, canvas.height, drawList);
+            frame->show(canvas, redraw.draw(drawList, canvas));
             ++framesShown;
         }
         if (uncovered) {
