@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Turns the game benchmark's JSON, the start-up runs and the memory play into bench/results/game.csv:
-one row per figure with its value, the goal and whether it is met."""
+"""Turns the game benchmark's JSON, the start-up runs, the memory plays and the desktop idle windows into
+bench/results/game.csv: one row per figure with its value, the goal and whether it is met."""
 import argparse
 import csv
 import json
@@ -13,6 +13,8 @@ def main():
     ap.add_argument("--bench", required=True)
     ap.add_argument("--startup", required=True)
     ap.add_argument("--memory", required=True)
+    ap.add_argument("--memory-long", default="")
+    ap.add_argument("--idle", default="")
     ap.add_argument("--purge-scaling", default="")
     ap.add_argument("--core", default="?")
     ap.add_argument("--csv", required=True)
@@ -29,12 +31,13 @@ def main():
         name = b["name"]
         if name.startswith("BM_ToolMoved/"):
             tool = b.get("label", name)
-            row(f"busiest touch moved, {tool}, mouse salon", b["busiest_ms"], "ms", "<= 0.2", b["busiest_ms"] <= 0.2,
-                f"median of that event {b['busiest_median_ms']:.4g} ms; mean event {b['mean_ms']:.4g} ms; "
-                f"{int(b['events'])} events a stroke")
+            row(f"busiest touch moved, {tool}, mouse salon", b["busiest_median_ms"], "ms", "<= 0.2",
+                b["busiest_median_ms"] <= 0.2,
+                f"the largest of the events' medians over the runs; largest least time {b['busiest_ms']:.4g} ms; "
+                f"mean event {b['mean_ms']:.4g} ms; {int(b['events'])} events a stroke")
         elif name.startswith("BM_DryerBegan"):
-            row("dryer touch began, mouse salon", b["busiest_ms"], "ms", "<= 1", b["busiest_ms"] <= 1.0,
-                f"median {b['busiest_median_ms']:.4g} ms")
+            row("dryer touch began, mouse salon", b["busiest_median_ms"], "ms", "<= 1", b["busiest_median_ms"] <= 1.0,
+                f"median over the runs; least {b['busiest_ms']:.4g} ms")
         elif name.startswith("BM_PurgeFullCache"):
             us = b["real_time"] if b["time_unit"] == "us" else b["real_time"] / 1e3
             allocations = b["allocations_per_purge"]
@@ -69,21 +72,45 @@ def main():
     if mem:
         peak = max(float(r["peak_mb"]) for r in mem)
         row("ten minutes of play in every salon, peak resident size", peak, "MB", "<= 64", peak <= 64)
-        # Flat after warm-up: each salon's resident size from its first minute to its last, and across salons.
-        growth = []
-        salons = []
-        for r in mem:
-            if r["salon"] not in salons:
-                salons.append(r["salon"])
+        # Each salon's mean resident size from its second minute (the first is its warm-up) to its last.
+        salons = list(dict.fromkeys(r["salon"] for r in mem))
+        growth = {}
         for s in salons:
             rs = [float(r["resident_mb"]) for r in mem if r["salon"] == s]
-            growth.append(rs[-1] - rs[0])
-        first = [float(r["resident_mb"]) for r in mem if r["salon"] == salons[0]][0]
-        last = float(mem[-1]["resident_mb"])
-        worst = max(growth)
-        row("ten minutes of play in every salon, growth within a salon after its first minute", worst, "MB",
-            "flat", worst <= 2.0,
-            f"resident {first:.1f} MB after the first salon's first minute, {last:.1f} MB at the end of the last")
+            growth[s] = rs[-1] - rs[min(1, len(rs) - 1)]
+        worst = max(growth, key=growth.get)
+        after = [float(r["resident_mb"]) for r in mem if int(r["minute"]) > 1]
+        row("ten minutes of play in every salon, most growth within a salon from its second minute to its last",
+            growth[worst], "MB", "<= 1 (flat)", growth[worst] <= 1.0,
+            f"{worst}; every salon after its first minute {min(after):.1f} to {max(after):.1f} MB")
+
+    if args.memory_long and os.path.exists(args.memory_long):
+        with open(args.memory_long) as f:
+            hour = list(csv.DictReader(f))
+        if len(hour) >= 10:
+            rs = [float(r["resident_mb"]) for r in hour]
+            half = len(rs) // 2
+            # The second half hour against the five minutes before it: what is still growing after warm-up.
+            before = statistics.mean(rs[half - 5:half])
+            end = statistics.mean(rs[-5:])
+            row(f"{len(rs)} minutes of play in the {hour[0]['salon']}'s salon, growth over the second half",
+                end - before, "MB", "<= 1 (flat)", end - before <= 1.0,
+                f"mean of minutes {half - 4}-{half} {before:.1f} MB, of the last five {end:.1f} MB; "
+                f"minute 2 {rs[1]:.1f} MB; peak {max(float(r['peak_mb']) for r in hour):.1f} MB")
+
+    if args.idle and os.path.exists(args.idle):
+        with open(args.idle) as f:
+            idle = list(csv.DictReader(f))
+        for screen in dict.fromkeys(r["screen"] for r in idle):
+            pcts = [float(r["game_thread_cpu_pct"]) for r in idle if r["screen"] == screen]
+            last = [r for r in idle if r["screen"] == screen][-1]
+            goal = 6.0 if screen == "salon" else 3.0
+            med = statistics.median(pcts)
+            row(f"desktop game left alone on {screen}, game thread CPU (768 x 1024, Xvfb)", med, "% of a core",
+                f"<= {goal:g}", med <= goal,
+                f"median of {len(pcts)} windows of {last['seconds']} s, {min(pcts):.2f} to {max(pcts):.2f}; "
+                f"host resident {last['host_resident_mb']} MB (peak {last['host_peak_mb']}), "
+                f"headless {last['headless_resident_mb']} MB")
 
     with open(args.csv, "w", newline="") as f:
         w = csv.writer(f)
