@@ -2,7 +2,7 @@
 # The game-logic figures, headless and pinned to one core: game_bench (every tool's busiest touch moved,
 # the dryer's touch began, the purge with every picture cached, the selection to a salon shown, whole salon
 # frames), game_probe startup (process start to the first splash frame, STARTUP_RUNS runs, default 20),
-# game_probe play (PLAY_MINUTES of game time in every salon, default 10, then LONG_MINUTES, default 60,
+# game_probe play (PLAY_MINUTES of game time in every salon, default 10, then LONG_MINUTES, default 120,
 # in the LONG_SALON, default the donkey's) and bench/idle.sh (the desktop host left alone; IDLE=0 skips
 # it). Writes bench/results/game.csv (each figure beside its goal), memory.csv and memory_long.csv (the
 # mean resident size each game minute) and idle.csv. BENCH_CORE picks the core (default 2).
@@ -25,7 +25,7 @@ taskset -c "$core" "$build/bench/furnelle_bench" --benchmark_filter=Purge --benc
 taskset -c "$core" "$build/bench/game_probe" startup "${STARTUP_RUNS:-20}" >"$out/startup.txt"
 taskset -c "$core" "$build/bench/game_probe" play "${PLAY_MINUTES:-10}" >bench/results/memory.csv
 # One salon for a long session: what still grows once its pictures and colours have been through.
-taskset -c "$core" "$build/bench/game_probe" play "${LONG_MINUTES:-60}" "${LONG_SALON:-donkey}" \
+taskset -c "$core" "$build/bench/game_probe" play "${LONG_MINUTES:-120}" "${LONG_SALON:-donkey}" \
   >bench/results/memory_long.csv
 # The desktop host left alone (bench/idle.sh), unless IDLE=0.
 if [ "${IDLE:-1}" != 0 ]; then bash bench/idle.sh; fi

@@ -106,7 +106,8 @@ def main():
             last = [r for r in idle if r["screen"] == screen][-1]
             goal = 6.0 if screen == "salon" else 3.0
             med = statistics.median(pcts)
-            row(f"desktop game left alone on {screen}, game thread CPU (768 x 1024, Xvfb)", med, "% of a core",
+            where = {"salon": "the cat's salon", "selection": "the selection"}.get(screen, screen)
+            row(f"desktop game left alone on {where}, game thread CPU (768 x 1024, Xvfb)", med, "% of a core",
                 f"<= {goal:g}", med <= goal,
                 f"median of {len(pcts)} windows of {last['seconds']} s, {min(pcts):.2f} to {max(pcts):.2f}; "
                 f"host resident {last['host_resident_mb']} MB (peak {last['host_peak_mb']}), "
