@@ -5,7 +5,8 @@
 # game_probe play (PLAY_MINUTES of game time in every salon, default 10, then LONG_MINUTES, default 120,
 # in the LONG_SALON, default the donkey's) and bench/idle.sh (the desktop host left alone; IDLE=0 skips
 # it). Writes bench/results/game.csv (each figure beside its goal), memory.csv and memory_long.csv (the
-# mean resident size each game minute) and idle.csv. BENCH_CORE picks the core (default 2).
+# mean resident size each game minute), idle.csv and game_run.txt (when, under what load). BENCH_CORE
+# picks the core (default 2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/deps.sh
@@ -30,6 +31,11 @@ taskset -c "$core" "$build/bench/game_probe" play "${LONG_MINUTES:-120}" "${LONG
 # The desktop host left alone (bench/idle.sh), unless IDLE=0.
 if [ "${IDLE:-1}" != 0 ]; then bash bench/idle.sh; fi
 
+{
+  echo "date: $(date -u +%Y-%m-%dT%H:%M:%SZ)"
+  echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo "game figures pinned to core $core; see machine.txt for the machine"
+} >bench/results/game_run.txt
 python3 bench/game_report.py --bench "$out/game.json" --startup "$out/startup.txt" --memory bench/results/memory.csv \
   --memory-long bench/results/memory_long.csv --idle bench/results/idle.csv \
   --purge-scaling "$out/purge.json" --core "$core" --csv bench/results/game.csv
