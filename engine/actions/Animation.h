@@ -23,6 +23,8 @@ public:
     void addSpriteFrameWithFileName(const std::string& file);
     // Appends texture (retained; null = a frame that draws nothing).
     void addFrame(Texture* texture);
+    // Room for n frames, so that adding them allocates once.
+    void reserveFrames(std::size_t n) { m_frames.reserve(n); }
     // Seconds each frame shows; negative or non-finite values are logged and taken as 0.
     void setDelayPerUnit(float seconds);
     [[nodiscard]] float getDelayPerUnit() const { return m_delay; }

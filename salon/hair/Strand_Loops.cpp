@@ -42,6 +42,7 @@ void prepareLoops(const Loop_Kind& kind, Strand_Array<int> colours, Strand_Array
         animations[i] = animation;
         const int colour = colours[i];
         if (colour >= 0 && colour < kColorCount) {
+            animation->reserveFrames(static_cast<std::size_t>(kind.frames));
             for (int frame = 1; frame <= kind.frames; ++frame) {
                 eng::Texture*& texture = loaded[colour][frame - 1];
                 if (texture) {
