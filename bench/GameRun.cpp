@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -15,7 +16,9 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"
+#include "engine/scene/Sprite.h"
 #include "engine/storage/FileUtils.h"
+#include "salon/core/PlayArea.h"
 
 namespace gbench {
 
@@ -47,6 +50,30 @@ long statusBytes(const std::string& key) {
 }
 
 }  // namespace
+
+eng::Rect hairBox(const PlayArea& salon) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (int i = 0; i < salon.hairCount(); ++i) {
+        const eng::Sprite* s = salon.Hair_Long[i];
+        if (!s || !s->isVisible()) continue;
+        const eng::Rect b = s->boundingBox();
+        x0 = std::min(x0, b.minX()), y0 = std::min(y0, b.minY());
+        x1 = std::max(x1, b.maxX()), y1 = std::max(y1, b.maxY());
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::vector<eng::Vec2> strokeOver(const eng::Rect& box, int passes, float viewHeight) {
+    std::vector<eng::Vec2> path;
+    for (int pass = 0; pass < passes; ++pass) {
+        const float y = box.minY() + box.size.height * (static_cast<float>(pass) + 0.5f) / static_cast<float>(passes);
+        for (float t = 0; t <= box.size.width; t += 10.0f) {
+            const float x = pass % 2 ? box.maxX() - t : box.minX() + t;
+            path.push_back({x, viewHeight - y});
+        }
+    }
+    return path;
+}
 
 double now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

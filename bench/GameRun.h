@@ -4,12 +4,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+
+class PlayArea;
 
 namespace gbench {
 
@@ -50,6 +53,13 @@ private:
     int m_width, m_height;
     std::string m_writable;
 };
+
+// The box of the salon's shown long strands (scene points), where strokes go; its width is negative
+// when no strand is shown.
+[[nodiscard]] eng::Rect hairBox(const PlayArea& salon);
+// A stroke over box: passes to and fro across it at passes heights, ten points a move, as view points
+// (y down) of a window viewHeight high.
+[[nodiscard]] std::vector<eng::Vec2> strokeOver(const eng::Rect& box, int passes, float viewHeight);
 
 // Seconds on a monotonic clock.
 [[nodiscard]] double now();

@@ -81,34 +81,6 @@ Mouse_PlayArea* freshMouse() {
     return game().screen<Mouse_PlayArea>();
 }
 
-// The box of the salon's shown strands (scene points), where the strokes go.
-eng::Rect hairBox(const PlayArea& salon) {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (int i = 0; i < salon.hairCount(); ++i) {
-        const eng::Sprite* s = salon.Hair_Long[i];
-        if (!s || !s->isVisible()) continue;
-        const eng::Rect b = s->boundingBox();
-        x0 = std::min(x0, b.minX()), y0 = std::min(y0, b.minY());
-        x1 = std::max(x1, b.maxX()), y1 = std::max(y1, b.maxY());
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-// A stroke over the hair: passes to and fro across the box at a few heights, ten points a move (view
-// points, y down).
-std::vector<eng::Vec2> strokeOver(const eng::Rect& box) {
-    std::vector<eng::Vec2> path;
-    constexpr int kPasses = 5;
-    for (int pass = 0; pass < kPasses; ++pass) {
-        const float y = box.minY() + box.size.height * (static_cast<float>(pass) + 0.5f) / kPasses;
-        for (float t = 0; t <= box.size.width; t += 10.0f) {
-            const float x = pass % 2 ? box.maxX() - t : box.minX() + t;
-            path.push_back({x, static_cast<float>(kH) - y});
-        }
-    }
-    return path;
-}
-
 struct Tool {
     const char* name;
     // Picks the tool (and readies what it works on); returns where the stroke starts, or nothing to use
@@ -120,7 +92,7 @@ struct Tool {
 // Lathers the hair first: the washing tools after the shampoo have bubbles and wet fur to work on.
 void lather(PlayArea& salon) {
     salon.ShampooAction();
-    const std::vector<eng::Vec2> path = strokeOver(hairBox(salon));
+    const std::vector<eng::Vec2> path = gbench::strokeOver(gbench::hairBox(salon), 5, kH);
     game().touchAndStep(TouchPhase::Began, path.front().x, path.front().y);
     for (const eng::Vec2& p : path) game().touchAndStep(TouchPhase::Moved, p.x, p.y);
     game().touchAndStep(TouchPhase::Ended, path.back().x, path.back().y);
@@ -160,7 +132,7 @@ void BM_ToolMoved(benchmark::State& state) {
     for (auto _ : state) {
         Mouse_PlayArea* salon = freshMouse();
         tool.pick(*salon);
-        std::vector<eng::Vec2> path = strokeOver(hairBox(*salon));
+        std::vector<eng::Vec2> path = gbench::strokeOver(gbench::hairBox(*salon), 5, kH);
         if (tool.fromShowerHead) {
             const eng::Vec2 head = salon->Shower_Button->getPosition();
             path.insert(path.begin(), {head.x, static_cast<float>(kH) - head.y});
@@ -185,7 +157,7 @@ void BM_DryerBegan(benchmark::State& state) {
     for (auto _ : state) {
         Mouse_PlayArea* salon = freshMouse();
         salon->HairDryerAction();
-        const eng::Rect box = hairBox(*salon);
+        const eng::Rect box = gbench::hairBox(*salon);
         const float x = box.midX(), y = static_cast<float>(kH) - box.midY();
         const double s = game().touch(TouchPhase::Began, x, y);
         game().step();

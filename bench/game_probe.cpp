@@ -66,24 +66,11 @@ int startup(const char* self, int runs) {
     return 0;
 }
 
-// A stroke over the shown hair: passes to and fro at a few heights, ten points a move (view points).
+// A stroke over the shown hair: three passes to and fro (view points); a short one when no strand shows.
 std::vector<eng::Vec2> strokeOver(const PlayArea& salon) {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (int i = 0; i < salon.hairCount(); ++i) {
-        const eng::Sprite* s = salon.Hair_Long[i];
-        if (!s || !s->isVisible()) continue;
-        const eng::Rect b = s->boundingBox();
-        x0 = std::min(x0, b.minX()), y0 = std::min(y0, b.minY());
-        x1 = std::max(x1, b.maxX()), y1 = std::max(y1, b.maxY());
-    }
-    std::vector<eng::Vec2> path;
-    if (x0 > x1) return {{384, 400}, {420, 420}};
-    for (int pass = 0; pass < 3; ++pass) {
-        const float y = y0 + (y1 - y0) * (static_cast<float>(pass) + 0.5f) / 3.0f;
-        for (float t = 0; t <= x1 - x0; t += 10.0f)
-            path.push_back({pass % 2 ? x1 - t : x0 + t, static_cast<float>(kH) - y});
-    }
-    return path;
+    const eng::Rect box = gbench::hairBox(salon);
+    if (box.size.width < 0) return {{384, 400}, {420, 420}};
+    return gbench::strokeOver(box, 3, kH);
 }
 
 // Plays one salon for the given number of frames.
