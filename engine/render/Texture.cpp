@@ -88,14 +88,15 @@ Texture* Texture::make(Image image, std::string key) {
     return t;
 }
 
-Texture* Texture::make(int width, int height, std::vector<std::uint8_t> pixels, TexelBounds bounds, std::string key) {
+Texture* Texture::make(int width, int height, std::vector<std::uint8_t> pixels, TexelBounds bounds, bool opaque,
+                       std::string key) {
     auto* t = new Texture();
     t->m_width = width;
     t->m_height = height;
     t->m_key = std::move(key);
     t->m_pixels = std::move(pixels);
     t->m_bounds = std::move(bounds);
-    t->m_opaque = allOpaque(t->m_pixels);
+    t->m_opaque = opaque;
     t->m_serial = nextSerial();
     return t;
 }

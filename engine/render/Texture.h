@@ -38,8 +38,9 @@ private:
     // Same as createWithImage but not autoreleased: the caller owns the one reference. The pixels are
     // premultiplied in place and kept, so a caller done with its image moves it in.
     static Texture* make(Image image, std::string key);
-    // A texture of width x height premultiplied pixels and their bounds, as make() left them.
-    static Texture* make(int width, int height, std::vector<std::uint8_t> pixels, TexelBounds bounds, std::string key);
+    // A texture of width x height premultiplied pixels, their bounds and opacity, as make() left them.
+    static Texture* make(int width, int height, std::vector<std::uint8_t> pixels, TexelBounds bounds, bool opaque,
+                         std::string key);
 
     int m_width = 0;
     int m_height = 0;

@@ -53,7 +53,7 @@ void TextureCache::keep(Entry& entry) {
     }
     m_keptBytes += t->m_pixels.size();
     m_kept.push_back({std::move(entry.key), std::move(entry.path), entry.stamp, t->m_width, t->m_height,
-                      std::move(t->m_pixels), std::move(t->m_bounds)});
+                      std::move(t->m_pixels), std::move(t->m_bounds), t->m_opaque});
 }
 
 void TextureCache::forgetKept(const std::string& name) {
@@ -95,7 +95,8 @@ Texture* TextureCache::load(const std::string& name) {
                 forgetKept(name);
                 break;
             }
-            Texture* t = Texture::make(it->width, it->height, std::move(it->pixels), std::move(it->bounds), name);
+            Texture* t =
+                Texture::make(it->width, it->height, std::move(it->pixels), std::move(it->bounds), it->opaque, name);
             m_keptBytes -= t->m_pixels.size();
             m_kept.erase(it);
             return insert(name, t, std::move(path), stamp);

@@ -75,6 +75,7 @@ private:
         int width, height;
         std::vector<std::uint8_t> pixels;  // premultiplied
         TexelBounds bounds;
+        bool opaque = false;
     };
 
     TextureCache();
