@@ -7,12 +7,7 @@
 namespace tools {
 
 void curlerMoved(PlayArea& salon) {
-    if (salon.Hair_Animation_Dirty) {
-        salon.Curly_Stright_Blow_Animation();
-        salon.Hair_Animation_Dirty = false;
-    }
-    fireHappyFace(salon);
-    loopStrandsUnderProbe(salon, salon.Curly_Forever, 1);
+    curlOrStraightenMoved(salon, salon.Curly_Forever, 1);
 }
 
 }  // namespace tools

@@ -7,12 +7,7 @@
 namespace tools {
 
 void straightenerMoved(PlayArea& salon) {
-    if (salon.Hair_Animation_Dirty) {
-        salon.Curly_Stright_Blow_Animation();
-        salon.Hair_Animation_Dirty = false;
-    }
-    fireHappyFace(salon);
-    loopStrandsUnderProbe(salon, salon.Stright_Forever, 0);
+    curlOrStraightenMoved(salon, salon.Stright_Forever, 0);
 }
 
 }  // namespace tools

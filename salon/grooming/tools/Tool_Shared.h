@@ -36,11 +36,17 @@ inline void fireHappyFace(PlayArea& salon) {
     return eng::TextureCache::shared().load(picture);
 }
 
-// The curler's and the straightener's strand step: every strand under the probe whose colour is 0..59
+// The curler's and the straightener's move: the loops prepared in the strands' colours at the first move
+// after the pick, the happy face once a touch, then every strand under the probe whose colour is 0..59
 // restarts its loop from the first frame (loops: the strand's prepared repeat-forever), and every strand
 // under the probe gets curl (1 curly, 0 straight); every other strand stops on the frame it shows.
-inline void loopStrandsUnderProbe(PlayArea& salon, const Strand_Array<eng::RefPtr<eng::RepeatForever>>& loops,
+inline void curlOrStraightenMoved(PlayArea& salon, const Strand_Array<eng::RefPtr<eng::RepeatForever>>& loops,
                                   int curl) {
+    if (salon.Hair_Animation_Dirty) {
+        salon.Curly_Stright_Blow_Animation();
+        salon.Hair_Animation_Dirty = false;
+    }
+    fireHappyFace(salon);
     for (int j = 0; j < salon.hairCount(); ++j) {
         eng::Sprite* strand = salon.Hair_Long[j];
         if (!probeMeetsStrand(salon, j)) {
