@@ -1,5 +1,5 @@
 // The headless sound backend: plays nothing and records every call in order, for tests.
-// Each entry carries a frame number from a settable source (the facade sets the director's frame count).
+// Each entry carries a frame number from a settable source (the facade hands on the one it was given).
 #pragma once
 
 #include <cstdint>
@@ -38,7 +38,7 @@ public:
     void clearCalls() { m_calls.clear(); }
     // Ids of effects with a file that were played and not stopped since (empty names never play).
     [[nodiscard]] const std::set<std::uint32_t>& playingEffects() const { return m_playing; }
-    // Where entries take their frame number from (the director's frame count, usually).
+    // Where entries take their frame number from (none: frame 0).
     void setFrameSource(std::function<std::uint64_t()> source) { m_frameSource = std::move(source); }
 
 private:

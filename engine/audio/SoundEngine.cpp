@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/audio/RecordingAudioBackend.h"
-#include "engine/scene/Director.h"
 
 namespace eng {
 
@@ -14,13 +13,6 @@ float clampVolume(float v) {
     return v > 1.0f ? 1.0f : v;
 }
 
-// A recording backend whose entries carry the director's frame count.
-std::unique_ptr<AudioBackend> makeRecording() {
-    auto recording = std::make_unique<RecordingAudioBackend>();
-    recording->setFrameSource([] { return Director::shared().frameCount(); });
-    return recording;
-}
-
 }  // namespace
 
 SoundEngine& SoundEngine::shared() {
@@ -29,6 +21,18 @@ SoundEngine& SoundEngine::shared() {
 }
 
 SoundEngine::SoundEngine() : m_backend(makeRecording()) {}
+
+// A recording backend whose entries carry the frame source's numbers.
+std::unique_ptr<AudioBackend> SoundEngine::makeRecording() const {
+    auto recording = std::make_unique<RecordingAudioBackend>();
+    recording->setFrameSource(m_frameSource);
+    return recording;
+}
+
+void SoundEngine::setFrameSource(std::function<std::uint64_t()> source) {
+    m_frameSource = std::move(source);
+    if (RecordingAudioBackend* r = recording()) r->setFrameSource(m_frameSource);
+}
 
 void SoundEngine::playBackgroundMusic(const std::string& file, bool loop) {
     if (!file.empty() && file == m_musicFile && m_backend->isMusicPlaying()) return;

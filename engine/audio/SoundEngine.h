@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,8 +16,7 @@ class RecordingAudioBackend;
 
 class SoundEngine {
 public:
-    // The process-wide facade; starts with a RecordingAudioBackend stamped with the director's frame
-    // count (the headless default). Game thread only.
+    // The process-wide facade; starts with a RecordingAudioBackend (the headless default). Game thread only.
     static SoundEngine& shared();
 
     // Starts file as background music; the same file while it is still playing is kept, not restarted.
@@ -40,17 +40,22 @@ public:
     void setEffectsVolume(float volume);
     [[nodiscard]] float effectsVolume() const { return m_effectsVolume; }
 
+    // Where recording backends take their entries' frame numbers from: the one in place and every one made
+    // later (none: frame 0). Headless runs set the director's frame count; reset() keeps it.
+    void setFrameSource(std::function<std::uint64_t()> source);
     // Replaces the backend (null installs a fresh recording one); volumes in force are handed to it.
     void setBackend(std::unique_ptr<AudioBackend> backend);
     [[nodiscard]] AudioBackend& backend() { return *m_backend; }
     // The backend when it is the recording one, else null.
     [[nodiscard]] RecordingAudioBackend* recording();
-    // Tests: a fresh recording backend (director frames), volumes 1, no music; ids keep counting.
+    // Tests: a fresh recording backend (the frame source in force), volumes 1, no music; ids keep counting.
     void reset();
 
 private:
     SoundEngine();
+    [[nodiscard]] std::unique_ptr<AudioBackend> makeRecording() const;
 
+    std::function<std::uint64_t()> m_frameSource;
     std::unique_ptr<AudioBackend> m_backend;
     std::string m_musicFile;
     float m_musicVolume = 1.0f;

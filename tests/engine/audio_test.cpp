@@ -12,9 +12,10 @@ namespace {
 class Sound : public ::testing::Test {
 protected:
     void SetUp() override {
+        sound.setFrameSource([this] { return frame; });
         sound.reset();
-        sound.recording()->setFrameSource([this] { return frame; });
     }
+    void TearDown() override { sound.setFrameSource({}); }
     const std::vector<eng::SoundCall>& calls() { return sound.recording()->calls(); }
 
     eng::SoundEngine& sound = eng::SoundEngine::shared();
@@ -94,6 +95,11 @@ TEST_F(Sound, MusicAskedAgainIsKeptAndEveryCallIsRecordedInOrder) {
 
     sound.playBackgroundMusic("Other.mp3", true);  // a different file does switch
     EXPECT_EQ(calls().back().file, "Other.mp3");
+
+    // Every fresh recording backend takes its frame numbers from the same source.
+    frame = 9;
+    sound.setBackend(nullptr);
+    EXPECT_EQ(calls().back().frame, 9u);
 }
 
 TEST_F(Sound, StoppingTheLoopsStopsEveryLoopOnceAndLetsOneShotsPlayOut) {

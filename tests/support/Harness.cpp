@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/audio/SoundEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Object.h"
@@ -15,6 +16,7 @@ Harness::Harness(float width, float height) : m_width(width), m_height(height) {
     resetEngine();
     Director::shared().setFrameSize(width, height);
     setClock(&Director::shared().frameClock());
+    SoundEngine::shared().setFrameSource([] { return Director::shared().frameCount(); });
     setLogSink([this](std::string_view line) {
         std::lock_guard lock(m_logMutex);
         m_log.emplace_back(line);
@@ -24,6 +26,7 @@ Harness::Harness(float width, float height) : m_width(width), m_height(height) {
 Harness::~Harness() {
     resetEngine();
     setClock(nullptr);
+    SoundEngine::shared().setFrameSource({});
     setLogSink({});
 }
 

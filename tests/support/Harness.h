@@ -19,9 +19,11 @@ namespace eng::test {
 
 class Harness {
 public:
-    // Resets the engine, sets the window size, installs the frame clock and captures the log.
+    // Resets the engine, sets the window size, installs the frame clock, stamps recorded sounds with the
+    // director's frame count and captures the log.
     explicit Harness(float width = 768.0f, float height = 1024.0f);
-    // Resets the engine again (scenes, actions, timers, handlers, textures, pool) and restores clock and log.
+    // Resets the engine again (scenes, actions, timers, handlers, textures, pool) and restores clock, sound
+    // stamps and log.
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
