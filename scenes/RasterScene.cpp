@@ -5,7 +5,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/render/Image.h"
-#include "engine/render/RasterSpan.h"
+#include "engine/render/raster/RasterSpan.h"
 
 namespace rscene {
 

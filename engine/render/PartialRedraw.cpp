@@ -4,9 +4,9 @@
 #include <bit>
 #include <cmath>
 
-#include "engine/render/RasterSpan.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/raster/RasterSpan.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
-#include "engine/render/RasterSpan.h"
 #include "engine/render/RasterizerFast.h"
+#include "engine/render/raster/RasterSpan.h"
 
 namespace eng {
 

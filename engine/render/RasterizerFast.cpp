@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/render/RasterKernels.h"
-#include "engine/render/RasterRows.h"
-#include "engine/render/RasterSpan.h"
+#include "engine/render/raster/RasterKernels.h"
+#include "engine/render/raster/RasterRows.h"
+#include "engine/render/raster/RasterSpan.h"
 
 namespace eng {
 

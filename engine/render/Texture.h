@@ -8,7 +8,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/render/Image.h"
-#include "engine/render/TexelBounds.h"
+#include "engine/render/raster/TexelBounds.h"
 
 namespace eng {
 

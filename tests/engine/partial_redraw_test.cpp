@@ -7,9 +7,9 @@
 
 #include "engine/base/Random.h"
 #include "engine/render/PartialRedraw.h"
-#include "engine/render/RasterSpan.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/raster/RasterSpan.h"
 #include "scenes/RasterScene.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/RasterizerFast.h"
-#include "engine/render/TexelBounds.h"
+#include "engine/render/raster/TexelBounds.h"
 #include "scenes/RasterScene.h"
 
 namespace {

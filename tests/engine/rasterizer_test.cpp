@@ -9,9 +9,9 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/RasterSpan.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/raster/RasterSpan.h"
 #include "tests/engine/render_fixtures.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Reads every #include of the project's sources and checks it against the folder order: the engine
 // knows nothing of the game or the hosts, the game nothing of the hosts, the salon's folders include only
-// those below them, and no grooming tool includes another tool's file.
+// those below them, and no grooming tool includes another tool's file; the rasterizer's internals are
+// included only by engine/render and by the code that checks and measures it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,6 +45,10 @@ const std::map<std::string, std::set<std::string>> kSalonBelow = {
 
 const char* const kToolsFolder = "salon/grooming/tools/";
 
+// The rasterizer's internals (kernels, row walk, spans, texel bounds): for engine/render alone, and for the
+// code that checks and measures it.
+const char* const kRasterFolder = "engine/render/raster/";
+
 // Where a source path stands: its top folder and, for the engine and the salon, its area.
 struct Place {
     std::string top;   // engine, app, salon, platform, tests, bench, tools, resources, or "" (unknown)
@@ -83,6 +88,9 @@ std::string forbidden(const std::string& from, const std::string& to) {
     const Place f = placeOf(from);
     const Place t = placeOf(to);
     if (t.top.empty() || f.top == "tests" || f.top == "tools") return "";
+    if (to.rfind(kRasterFolder, 0) == 0 && from.rfind("engine/render/", 0) != 0 && f.top != "scenes" &&
+        f.top != "bench")
+        return "only engine/render includes the rasterizer's internals";
     if (f.top == "engine") {
         if (t.top != "engine") return "the engine includes no game, host or test code";
         if (t.area == f.area) return "";
@@ -208,6 +216,11 @@ TEST(IncludeRules, TheRulesTellAllowedFromForbiddenEdges) {
         {"bench/raster_bench.cpp", "scenes/RasterScene.h", true},
         {"scenes/RasterScene.cpp", "app/Settings.h", false},
         {"engine/render/Rasterizer.cpp", "engine/scene/Node.h", false},
+        {"engine/render/Rasterizer.cpp", "engine/render/raster/RasterSpan.h", true},
+        {"engine/render/raster/RasterSse2.cpp", "engine/render/raster/RasterKernels.h", true},
+        {"scenes/RasterScene.cpp", "engine/render/raster/RasterSpan.h", true},
+        {"engine/scene/DirectorRender.cpp", "engine/render/raster/RasterSpan.h", false},
+        {"salon/styling/Photo.cpp", "engine/render/raster/TexelBounds.h", false},
         {"engine/input/Touch.cpp", "engine/scene/Director.h", false},
         {"engine/ui/Menu.cpp", "engine/actions/Sequence.h", false},
     };

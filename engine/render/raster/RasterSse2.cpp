@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/render/RasterKernels.h"
+#include "engine/render/raster/RasterKernels.h"
 
 #ifdef FURNELLE_RASTER_X86
 

@@ -9,7 +9,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelMath.h"
-#include "engine/render/TexelBounds.h"
+#include "engine/render/raster/TexelBounds.h"
 
 namespace eng {
 

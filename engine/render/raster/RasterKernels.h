@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "engine/render/Canvas.h"
-#include "engine/render/RasterRows.h"
-#include "engine/render/RasterSpan.h"
+#include "engine/render/raster/RasterRows.h"
+#include "engine/render/raster/RasterSpan.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 // GCC 12's AVX-512 headers trip the uninitialized warnings on their own placeholder vectors (GCC bug 105593).

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/render/RasterKernels.h"
+#include "engine/render/raster/RasterKernels.h"
 
 #ifdef FURNELLE_RASTER_X86
 

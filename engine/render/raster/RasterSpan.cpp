@@ -1,4 +1,4 @@
-#include "engine/render/RasterSpan.h"
+#include "engine/render/raster/RasterSpan.h"
 
 #include <algorithm>
 #include <cmath>

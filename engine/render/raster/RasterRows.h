@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "engine/render/Canvas.h"
-#include "engine/render/RasterSpan.h"
+#include "engine/render/raster/RasterSpan.h"
 
 namespace eng::raster {
 

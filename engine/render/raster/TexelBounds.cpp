@@ -1,4 +1,4 @@
-#include "engine/render/TexelBounds.h"
+#include "engine/render/raster/TexelBounds.h"
 
 #include <algorithm>
 #include <cstring>
