@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"
@@ -14,8 +15,9 @@
 namespace eng {
 
 Director& Director::shared() {
-    static Director d;
-    return d;
+    // Never destroyed: the scenes it keeps are not released while the process tears down its other services.
+    static Director* const d = new Director;
+    return *d;
 }
 
 void Director::setFrameSize(float width, float height) {
@@ -39,8 +41,6 @@ void Director::runWithScene(Scene* s) {
 void Director::replaceScene(Scene* s) {
     assert(s && "replaceScene of null");
     if (!s) return;
-    s->retain();
-    if (m_pending) m_pending->release();
     m_pending = s;
 }
 
@@ -62,20 +62,18 @@ void Director::step() {
 
 void Director::switchScene() {
     if (!m_pending) return;
-    Scene* old = m_running;
-    Scene* next = m_pending;
-    m_pending = nullptr;
-    if (old) {
-        old->onExit();
-        old->cleanup();
+    RefPtr<Scene> next = std::move(m_pending);
+    if (m_running) {
+        m_running->onExit();
+        m_running->cleanup();
     }
-    m_running = next;  // the pending reference becomes the running one
-    next->onEnter();
+    RefPtr<Scene> old = std::exchange(m_running, std::move(next));
+    m_running->onEnter();
     // Released only now: the old screen's destructors run after the new one is in place. Its pictures
     // go with it, before the new screen's first touch would drop them: two screens' worth of textures
     // never outlive the switch.
     if (old) {
-        old->release();
+        old.reset();
         TextureCache::shared().purgeUnused();
     }
 }
@@ -174,13 +172,9 @@ void Director::reset() {
     if (m_running) {
         m_running->onExit();
         m_running->cleanup();
-        m_running->release();
-        m_running = nullptr;
+        m_running.reset();
     }
-    if (m_pending) {
-        m_pending->release();
-        m_pending = nullptr;
-    }
+    m_pending.reset();
     m_touches.clear();
     TouchDispatcher::shared().clear();
     KeypadDispatcher::shared().clear();

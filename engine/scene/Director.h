@@ -45,8 +45,8 @@ public:
     void runWithScene(Scene* s);
     void replaceScene(Scene* s);
     // The running scene (non-owning), or null before the first switch.
-    [[nodiscard]] Scene* getRunningScene() const { return m_running; }
-    [[nodiscard]] Scene* getPendingScene() const { return m_pending; }
+    [[nodiscard]] Scene* getRunningScene() const { return m_running.get(); }
+    [[nodiscard]] Scene* getPendingScene() const { return m_pending.get(); }
 
     // One frame: 0 scene switch, 1 queued input and tasks, 2 timers, 3 actions, 4 steppers, 5 draw when a
     // window canvas is set, 6 autorelease drain. Does nothing while the loop is stopped.
@@ -110,8 +110,8 @@ private:
     };
 
     Size m_winSize{768.0f, 1024.0f};
-    Scene* m_running = nullptr;  // retained
-    Scene* m_pending = nullptr;  // retained
+    RefPtr<Scene> m_running;
+    RefPtr<Scene> m_pending;
     std::uint64_t m_frames = 0;
     bool m_animating = true;
     bool m_displayStats = false;
