@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/render/RasterizerFast.h"
-#include "scenes/RasterScene.h"
+#include "raster_scenes/RasterScene.h"
 
 namespace rbench {
 

@@ -10,7 +10,7 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/raster/RasterSpan.h"
-#include "scenes/RasterScene.h"
+#include "raster_scenes/RasterScene.h"
 
 namespace {
 

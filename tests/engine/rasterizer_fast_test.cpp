@@ -11,7 +11,7 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/RasterizerFast.h"
 #include "engine/render/raster/TexelBounds.h"
-#include "scenes/RasterScene.h"
+#include "raster_scenes/RasterScene.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
+#include "raster_scenes/RasterScene.h"
 #include "salon/PlayAreas.h"
-#include "scenes/RasterScene.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -88,7 +88,7 @@ std::string forbidden(const std::string& from, const std::string& to) {
     const Place f = placeOf(from);
     const Place t = placeOf(to);
     if (t.top.empty() || f.top == "tests" || f.top == "tools") return "";
-    if (to.rfind(kRasterFolder, 0) == 0 && from.rfind("engine/render/", 0) != 0 && f.top != "scenes" &&
+    if (to.rfind(kRasterFolder, 0) == 0 && from.rfind("engine/render/", 0) != 0 && f.top != "raster_scenes" &&
         f.top != "bench")
         return "only engine/render includes the rasterizer's internals";
     if (f.top == "engine") {
@@ -100,8 +100,8 @@ std::string forbidden(const std::string& from, const std::string& to) {
         return "";
     }
     if (t.top == "tests") return "only tests include test code";
-    if (f.top == "scenes")
-        return t.top == "engine" || t.top == "scenes" ? "" : "the shared scenes include only the engine";
+    if (f.top == "raster_scenes")
+        return t.top == "engine" || t.top == "raster_scenes" ? "" : "the shared raster scenes include only the engine";
     if (f.top == "bench") return "";
     if (f.top == "app") {
         if (t.top == "engine" || t.top == "app") return "";
@@ -147,7 +147,7 @@ std::string quotedInclude(const std::string& text) {
 // Quoted includes of every source file under the project's code folders, resolved to root paths.
 std::vector<Include> projectIncludes() {
     std::vector<Include> out;
-    for (const char* top : {"engine", "app", "salon", "platform", "bench", "scenes", "tests", "tools"}) {
+    for (const char* top : {"engine", "app", "salon", "platform", "bench", "raster_scenes", "tests", "tools"}) {
         if (!fs::exists(kRoot / top)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(kRoot / top)) {
             const std::string ext = entry.path().extension().string();
@@ -213,12 +213,12 @@ TEST(IncludeRules, TheRulesTellAllowedFromForbiddenEdges) {
         {"platform/desktop/main.cpp", "platform/android/Jni.h", false},
         {"tests/game/salon/salon_life_test.cpp", "salon/PlayAreas.h", true},
         {"bench/raster_bench.cpp", "tests/support/Harness.h", false},
-        {"bench/raster_bench.cpp", "scenes/RasterScene.h", true},
-        {"scenes/RasterScene.cpp", "app/Settings.h", false},
+        {"bench/raster_bench.cpp", "raster_scenes/RasterScene.h", true},
+        {"raster_scenes/RasterScene.cpp", "app/Settings.h", false},
         {"engine/render/Rasterizer.cpp", "engine/scene/Node.h", false},
         {"engine/render/Rasterizer.cpp", "engine/render/raster/RasterSpan.h", true},
         {"engine/render/raster/RasterSse2.cpp", "engine/render/raster/RasterKernels.h", true},
-        {"scenes/RasterScene.cpp", "engine/render/raster/RasterSpan.h", true},
+        {"raster_scenes/RasterScene.cpp", "engine/render/raster/RasterSpan.h", true},
         {"engine/scene/DirectorRender.cpp", "engine/render/raster/RasterSpan.h", false},
         {"salon/styling/Photo.cpp", "engine/render/raster/TexelBounds.h", false},
         {"engine/input/Touch.cpp", "engine/scene/Director.h", false},

@@ -1,4 +1,4 @@
-#include "scenes/RasterScene.h"
+#include "raster_scenes/RasterScene.h"
 
 #include <algorithm>
 #include <cmath>
