@@ -19,6 +19,7 @@
 #include "engine/ui/MenuItemImage.h"
 #include "salon/core/PlayArea.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Jvm.h"
 
 extern "C" {
 jint JNI_OnLoad(JavaVM* vm, void* reserved);
@@ -53,17 +54,10 @@ struct Reader {
 
 JNIEnv* environment() {
     static JNIEnv* env = [] {
-        JavaVMOption options[1];
-        options[0].optionString = const_cast<char*>("-Xrs");
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = 1;
-        args.options = options;
-        JavaVM* vm = nullptr;
-        JNIEnv* created = nullptr;
-        if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&created), &args) != JNI_OK) std::abort();
-        JNI_OnLoad(vm, nullptr);
-        return created;
+        const test::StartedJvm jvm = test::startJvm();
+        if (!jvm.vm) std::abort();
+        JNI_OnLoad(jvm.vm, nullptr);
+        return jvm.env;
     }();
     return env;
 }

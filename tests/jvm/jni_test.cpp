@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/host/JniHelper.h"
 #include "engine/host/JniMessageBoxBackend.h"
+#include "tests/support/Jvm.h"
 
 namespace {
 
@@ -37,19 +38,9 @@ bool installAppClassLoader(JNIEnv* env) {
 // One JVM per process, created on first use; its class path holds none of the test classes.
 JavaVM* testVm() {
     static JavaVM* vm = [] {
-        JavaVMOption options[1];
-        options[0].optionString = const_cast<char*>("-Xrs");
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = 1;
-        args.options = options;
-        args.ignoreUnrecognized = JNI_FALSE;
-        JavaVM* created = nullptr;
-        JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK)
-            return static_cast<JavaVM*>(nullptr);
-        if (!installAppClassLoader(env)) return static_cast<JavaVM*>(nullptr);
-        return created;
+        const test::StartedJvm jvm = test::startJvm();
+        if (!jvm.vm || !installAppClassLoader(jvm.env)) return static_cast<JavaVM*>(nullptr);
+        return jvm.vm;
     }();
     return vm;
 }

@@ -17,6 +17,7 @@
 #include "engine/storage/UserDefault.h"
 #include "tests/storm/HarnessHost.h"
 #include "tests/storm/Storm.h"
+#include "tests/support/Jvm.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 // The natives of platform/android, linked into this program and registered with the JVM below.
@@ -50,17 +51,11 @@ void* native(F* function) {
 class JniHost final : public storm::HarnessHost {
 public:
     JniHost() {
-        JavaVMOption options[4];
-        std::string classpath = std::string("-Djava.class.path=") + JVM_STORM_CLASSPATH;
-        options[0].optionString = classpath.data();
-        options[1].optionString = const_cast<char*>("-Xcheck:jni");
-        options[2].optionString = const_cast<char*>("-Xrs");
-        options[3].optionString = const_cast<char*>("-XX:+DisableAttachMechanism");
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = 4;
-        args.options = options;
-        if (JNI_CreateJavaVM(&m_vm, reinterpret_cast<void**>(&m_env), &args) != JNI_OK) die("cannot create the JVM");
+        const test::StartedJvm jvm = test::startJvm(
+            {std::string("-Djava.class.path=") + JVM_STORM_CLASSPATH, "-Xcheck:jni", "-XX:+DisableAttachMechanism"});
+        if (!jvm.vm) die("cannot create the JVM");
+        m_vm = jvm.vm;
+        m_env = jvm.env;
         m_renderer = findClass("com/quorvane/engine/EngineRenderer");
         m_notices = findClass("com/quorvane/furnelle_new/StormNotices");
         const JNINativeMethod renderer[] = {
