@@ -53,19 +53,19 @@ float headDistance(float x, float y, float cx, float cy, float rx, float ry) {
     float f = std::pow(a + b, 1.0f / kCrownPower);
     float g = std::pow(a + b, 1.0f / kCrownPower - 1.0f);
     float gx = g * std::pow(u, kCrownPower - 1.0f) / rx, gy = g * std::pow(v, kCrownPower - 1.0f) / ry;
-    return (f - 1.0f) / std::hypot(gx, gy); // first-order distance: exact enough for a one-pixel edge
+    return (f - 1.0f) / std::hypot(gx, gy);  // first-order distance: exact enough for a one-pixel edge
 }
 // The point of the head's outline at angle t (radians, y downward), shrunk by inset pixels toward the centre.
 std::pair<float, float> headRim(float cx, float cy, float rx, float ry, float t, float inset) {
     float c = std::cos(t), s = std::sin(t);
-    if (s < 0) { // the crown: the superellipse's point at this angle
+    if (s < 0) {  // the crown: the superellipse's point at this angle
         float e = 2.0f / kCrownPower;
         c = std::copysign(std::pow(std::abs(c), e), c), s = -std::pow(-s, e);
     }
     return {cx + (rx - inset) * c, cy + (ry - inset) * s};
 }
 
-} // namespace
+}  // namespace
 
 // The animal's head in rectangle (x0, y0, w, h), eyes on row eyeY, with an expression word:
 // normal, blink, happy, sad, blow, weird, wink, sleep; frame 2 varies it.
@@ -80,9 +80,11 @@ void drawHead(Canvas& c, float x0, float y0, float w, float h, const Animal& an,
     if (n == "cat") {
         for (float s : {-1.0f, 1.0f}) {
             float ex = cx + s * rx;
-            Pts ear = {ex - s * w * 0.02f, y0 + 1, cx + s * w * 0.12f, y0 + h * 0.18f, ex - s * w * 0.02f, y0 + h * 0.42f};
+            Pts ear = {ex - s * w * 0.02f, y0 + 1,        cx + s * w * 0.12f, y0 + h * 0.18f,
+                       ex - s * w * 0.02f, y0 + h * 0.42f};
             poly(c, ear, fur, ow);
-            Pts inner = {ex - s * w * 0.05f, y0 + h * 0.08f, cx + s * w * 0.2f, y0 + h * 0.2f, ex - s * w * 0.05f, y0 + h * 0.33f};
+            Pts inner = {ex - s * w * 0.05f, y0 + h * 0.08f,     cx + s * w * 0.2f,
+                         y0 + h * 0.2f,      ex - s * w * 0.05f, y0 + h * 0.33f};
             poly(c, inner, innerPink);
         }
     } else if (n == "donkey") {
@@ -106,24 +108,30 @@ void drawHead(Canvas& c, float x0, float y0, float w, float h, const Animal& an,
         }
     } else if (n == "pig") {
         for (float s : {-1.0f, 1.0f}) {
-            Pts ear = {cx + s * w * 0.12f, y0 + h * 0.12f, cx + s * (rx - 2), y0 + 2, cx + s * w * 0.4f, y0 + h * 0.32f};
+            Pts ear = {cx + s * w * 0.12f, y0 + h * 0.12f, cx + s * (rx - 2), y0 + 2,
+                       cx + s * w * 0.4f,  y0 + h * 0.32f};
             poly(c, ear, dark(fur, 0.92f), ow);
         }
     }
-    c.shape(around(cx, cy, rx, ry), [=](float x, float y) { return headDistance(x, y, cx, cy, rx, ry); }, fur, ow);
-    if (n == "sheep") // ears at the sides, inside the head's outline
-        for (float s : {-1.0f, 1.0f}) ellipse(c, cx + s * (rx - w * 0.1f), eyeY, w * 0.08f, h * 0.05f, hex(0xD9C7A8), ow);
-    if (n == "sheep") { // woolly rim just inside the crown's edge, the tufts evenly spaced along it
+    c.shape(
+        around(cx, cy, rx, ry), [=](float x, float y) { return headDistance(x, y, cx, cy, rx, ry); }, fur, ow);
+    if (n == "sheep")  // ears at the sides, inside the head's outline
+        for (float s : {-1.0f, 1.0f})
+            ellipse(c, cx + s * (rx - w * 0.1f), eyeY, w * 0.08f, h * 0.05f, hex(0xD9C7A8), ow);
+    if (n == "sheep") {  // woolly rim just inside the crown's edge, the tufts evenly spaced along it
         std::vector<std::pair<float, float>> rim;
         std::vector<float> along{0.0f};
         for (int i = 0; i <= 400; ++i) {
             rim.push_back(headRim(cx, cy, rx, ry, kPi + kPi * static_cast<float>(i) / 400.0f, m * 0.07f));
-            if (i > 0) along.push_back(along.back() + std::hypot(rim[i].first - rim[i - 1].first, rim[i].second - rim[i - 1].second));
+            if (i > 0)
+                along.push_back(along.back() +
+                                std::hypot(rim[i].first - rim[i - 1].first, rim[i].second - rim[i - 1].second));
         }
         for (int i = 0, j = 0; i < 22; ++i) {
             float target = along.back() * static_cast<float>(i) / 21.0f;
             while (j < 400 && along[static_cast<std::size_t>(j)] < target) ++j;
-            disc(c, rim[static_cast<std::size_t>(j)].first, rim[static_cast<std::size_t>(j)].second, m * 0.065f, kWhite, ow * 0.6f);
+            disc(c, rim[static_cast<std::size_t>(j)].first, rim[static_cast<std::size_t>(j)].second, m * 0.065f, kWhite,
+                 ow * 0.6f);
         }
     }
     if (n == "tiger") {
@@ -131,12 +139,15 @@ void drawHead(Canvas& c, float x0, float y0, float w, float h, const Animal& an,
         for (float s : {-1.0f, 1.0f}) {
             for (int i = 0; i < 3; ++i) {
                 float yy = cy - ry * 0.15f + static_cast<float>(i) * h * 0.1f;
-                poly(c, {cx + s * rx, yy - h * 0.03f, cx + s * (rx - w * 0.14f), yy, cx + s * rx, yy + h * 0.03f}, black);
+                poly(c, {cx + s * rx, yy - h * 0.03f, cx + s * (rx - w * 0.14f), yy, cx + s * rx, yy + h * 0.03f},
+                     black);
             }
         }
         for (int i = -1; i <= 1; ++i)
-            poly(c, {cx + static_cast<float>(i) * w * 0.06f - w * 0.02f, y0 + h * 0.03f, cx + static_cast<float>(i) * w * 0.06f + w * 0.02f,
-                     y0 + h * 0.03f, cx + static_cast<float>(i) * w * 0.06f, y0 + h * 0.2f},
+            poly(c,
+                 {cx + static_cast<float>(i) * w * 0.06f - w * 0.02f, y0 + h * 0.03f,
+                  cx + static_cast<float>(i) * w * 0.06f + w * 0.02f, y0 + h * 0.03f,
+                  cx + static_cast<float>(i) * w * 0.06f, y0 + h * 0.2f},
                  black);
     }
     gloss(c, cx, cy - ry * 0.3f, std::min(rx, ry) * 0.9f, fur);
@@ -149,7 +160,7 @@ void drawHead(Canvas& c, float x0, float y0, float w, float h, const Animal& an,
     if (n == "frog")
         for (float s : {-1.0f, 1.0f}) disc(c, cx + s * ex, eyeY, er * 1.25f, fur, ow);
     float look = frame == 2 ? 0.5f : -0.2f;
-    Rgb ink = n == "panda" ? kWhite : kBlack; // closed eyes must show on the panda's black patches
+    Rgb ink = n == "panda" ? kWhite : kBlack;  // closed eyes must show on the panda's black patches
     for (float s : {-1.0f, 1.0f}) {
         float x = cx + s * ex;
         if (expr == "normal") {
@@ -162,10 +173,11 @@ void drawHead(Canvas& c, float x0, float y0, float w, float h, const Animal& an,
             eyeHappy(c, x, eyeY, er, ink);
         } else if (expr == "sad") {
             eyeOpen(c, x, eyeY + er * 0.2f, er * 0.85f, 0, ow);
-            capsule(c, x - s * er, eyeY - er * 1.6f, x + s * er * 0.9f, eyeY - er * 2.2f, er * 0.14f, n == "panda" ? hex(0x555555) : kBlack);
+            capsule(c, x - s * er, eyeY - er * 1.6f, x + s * er * 0.9f, eyeY - er * 2.2f, er * 0.14f,
+                    n == "panda" ? hex(0x555555) : kBlack);
         } else if (expr == "blow") {
             eyeSquint(c, x, eyeY, er, s, ink);
-        } else { // weird: one big and one small eye, swapping sides with the frame
+        } else {  // weird: one big and one small eye, swapping sides with the frame
             bool big = (s < 0) == (frame == 1);
             eyeOpen(c, x, eyeY, big ? er * 1.3f : er * 0.6f, s * 0.5f, ow);
         }
@@ -173,14 +185,15 @@ void drawHead(Canvas& c, float x0, float y0, float w, float h, const Animal& an,
     if (expr == "sad" && frame == 2) ellipse(c, cx - ex, eyeY + er * 1.9f, er * 0.3f, er * 0.5f, hex(0x64B5F6));
 
     // Muzzle, nose and whiskers below the eyes.
-    float below = std::min(cy + ry * 0.9f, y0 + h) - eyeY; // room under the eye line
+    float below = std::min(cy + ry * 0.9f, y0 + h) - eyeY;  // room under the eye line
     float my = eyeY + below * 0.45f;
     if (n == "cat" || n == "tiger" || n == "mouse") {
         if (n != "mouse") {
             ellipse(c, cx - w * 0.07f, my, w * 0.09f, below * 0.2f, kWhite, ow);
             ellipse(c, cx + w * 0.07f, my, w * 0.09f, below * 0.2f, kWhite, ow);
         }
-        poly(c, {cx - w * 0.035f, my - below * 0.2f, cx + w * 0.035f, my - below * 0.2f, cx, my - below * 0.1f}, pink, ow * 0.7f);
+        poly(c, {cx - w * 0.035f, my - below * 0.2f, cx + w * 0.035f, my - below * 0.2f, cx, my - below * 0.1f}, pink,
+             ow * 0.7f);
         for (float s : {-1.0f, 1.0f})
             for (int i = -1; i <= 1; ++i)
                 capsule(c, cx + s * w * 0.12f, my + static_cast<float>(i) * below * 0.06f, cx + s * w * 0.3f,
@@ -193,12 +206,14 @@ void drawHead(Canvas& c, float x0, float y0, float w, float h, const Animal& an,
         for (float s : {-1.0f, 1.0f}) ellipse(c, cx + s * w * 0.06f, my, w * 0.025f, below * 0.07f, dark(fur, 0.5f));
     } else if (n == "sheep") {
         ellipse(c, cx, my + below * 0.05f, w * 0.2f, below * 0.3f, hex(0xB8B2AA), ow);
-        poly(c, {cx - w * 0.04f, my - below * 0.12f, cx + w * 0.04f, my - below * 0.12f, cx, my - below * 0.03f}, hex(0x6D5D55));
+        poly(c, {cx - w * 0.04f, my - below * 0.12f, cx + w * 0.04f, my - below * 0.12f, cx, my - below * 0.03f},
+             hex(0x6D5D55));
     } else if (n == "panda") {
         ellipse(c, cx, my - below * 0.12f, w * 0.05f, below * 0.06f, kBlack);
     }
     if (n == "frog")
-        for (float s : {-1.0f, 1.0f}) ellipse(c, cx + s * w * 0.3f, eyeY + below * 0.35f, w * 0.06f, below * 0.1f, pink, 0, 0.8f);
+        for (float s : {-1.0f, 1.0f})
+            ellipse(c, cx + s * w * 0.3f, eyeY + below * 0.35f, w * 0.06f, below * 0.1f, pink, 0, 0.8f);
 
     // The mouth.
     float mouthY = eyeY + below * 0.68f;
@@ -211,12 +226,16 @@ void drawHead(Canvas& c, float x0, float y0, float w, float h, const Animal& an,
     } else if (expr == "happy") {
         float grow = frame == 2 ? 1.2f : 1.0f;
         float hw = mw * grow, hh = below * 0.16f * grow;
-        c.shape(around(cx, mouthY, hw, hh), [=](float x, float y) {
-            return std::max(sdf::ellipse(x, y, cx, mouthY - hh * 0.3f, hw, hh), mouthY - hh * 0.3f - y);
-        }, mouth, lw);
+        c.shape(
+            around(cx, mouthY, hw, hh),
+            [=](float x, float y) {
+                return std::max(sdf::ellipse(x, y, cx, mouthY - hh * 0.3f, hw, hh), mouthY - hh * 0.3f - y);
+            },
+            mouth, lw);
         ellipse(c, cx, mouthY + hh * 0.45f, hw * 0.45f, hh * 0.25f, pink);
         if (frame == 2)
-            for (float s : {-1.0f, 1.0f}) ellipse(c, cx + s * ex * 1.2f, eyeY + er * 1.8f, er * 0.8f, er * 0.4f, pink, 0, 0.7f);
+            for (float s : {-1.0f, 1.0f})
+                ellipse(c, cx + s * ex * 1.2f, eyeY + er * 1.8f, er * 0.8f, er * 0.4f, pink, 0, 0.7f);
     } else if (expr == "sad") {
         stroke(c, arc(cx, mouthY + mw * 0.6f, mw, mw * 0.6f, 1.2f * kPi, 1.8f * kPi, 14), lw, kBlack);
     } else if (expr == "blow") {
@@ -227,7 +246,7 @@ void drawHead(Canvas& c, float x0, float y0, float w, float h, const Animal& an,
                 float yy = mouthY - r + static_cast<float>(i) * r;
                 capsule(c, cx + r * 1.5f, yy, cx + r * 1.5f + w * 0.08f, yy, lw, hex(0x81D4FA));
             }
-    } else { // weird: a wavy mouth with the tongue out
+    } else {  // weird: a wavy mouth with the tongue out
         Pts p;
         for (int i = 0; i <= 16; ++i) {
             float t = static_cast<float>(i) / 16.0f;
@@ -249,4 +268,4 @@ void face(Canvas& c, const std::string& animal, const std::vector<std::string>& 
     drawHead(c, 0, 0, fw(c), fh(c), an, expr, frame, eyeY);
 }
 
-} // namespace artgen
+}  // namespace artgen

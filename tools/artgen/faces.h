@@ -2,17 +2,17 @@
 // the salon's face pictures, the selection's badges and the home screen's window.
 #pragma once
 
-#include "tools/artgen/canvas.h"
-
 #include <string>
 #include <vector>
+
+#include "tools/artgen/canvas.h"
 
 namespace artgen {
 
 struct Animal {
     std::string name;
     Rgb fur;
-    float eyeAbove; // eye line above the picture's centre, in pixels at the face picture's own size
+    float eyeAbove;  // eye line above the picture's centre, in pixels at the face picture's own size
     float faceHeight;
 };
 
@@ -28,4 +28,4 @@ void drawHead(Canvas& c, float x0, float y0, float w, float h, const Animal& an,
 // The face picture of an animal: v holds the expression word and the frame (1 or 2).
 void face(Canvas& c, const std::string& animal, const std::vector<std::string>& v);
 
-} // namespace artgen
+}  // namespace artgen

@@ -10,4 +10,4 @@ void cloth(Canvas& c, int index);
 void ribbon(Canvas& c, int index);
 void glasses(Canvas& c, int index);
 
-} // namespace artgen
+}  // namespace artgen

@@ -14,7 +14,9 @@ namespace artgen {
 namespace {
 
 // Half-width of a long lock at height t (0 at the root, 1 at the tip): 14 px at the root, 4 px at the tip.
-float lockHalfWidth(float t) { return 7.0f - 5.0f * t; }
+float lockHalfWidth(float t) {
+    return 7.0f - 5.0f * t;
+}
 
 // A long strand whose centre line is x = centre(t); the lock runs past the bottom edge so the root row is fill.
 // The distance is taken across each row, scaled by the slope of the centre line: cheap and close enough.
@@ -33,11 +35,14 @@ void longStrand(Canvas& c, int k, const std::function<float(float)>& centre, flo
         slope[i] = 1.0f / std::sqrt(1.0f + dx * dx / 4.0f);
     }
     float tipX = centre(1.0f), tipR = 2.0f * halfWidthScale, tipY = top + tipR;
-    c.shape(c.full(), [&](float x, float y) {
-        auto i = static_cast<std::size_t>(std::clamp(static_cast<int>(y), 0, rows - 1));
-        float across = y < tipY ? 1e9f : (std::abs(x - cx[i]) - hw[i]) * slope[i];
-        return std::min(across, sdf::circle(x, y, tipX, tipY, tipR));
-    }, col, 2.0f);
+    c.shape(
+        c.full(),
+        [&](float x, float y) {
+            auto i = static_cast<std::size_t>(std::clamp(static_cast<int>(y), 0, rows - 1));
+            float across = y < tipY ? 1e9f : (std::abs(x - cx[i]) - hw[i]) * slope[i];
+            return std::min(across, sdf::circle(x, y, tipX, tipY, tipR));
+        },
+        col, 2.0f);
     // A 3-px highlight stripe left of the centre line over part of the lock: the sheen.
     Pts sheen;
     for (int i = 0; i <= 12; ++i) {
@@ -49,12 +54,13 @@ void longStrand(Canvas& c, int k, const std::function<float(float)>& centre, flo
     if (sheen.size() >= 4) stroke(c, sheen, 1.0f, light(col));
 }
 
-} // namespace
+}  // namespace
 
 void strandStraight(Canvas& c, int k, int frame) {
     float cx = fw(c) / 2;
     float sheen[] = {0.35f, 0.55f, 0.15f};
-    longStrand(c, k, [=](float) { return cx; }, 1.0f, sheen[(frame - 1) % 3]);
+    longStrand(
+        c, k, [=](float) { return cx; }, 1.0f, sheen[(frame - 1) % 3]);
 }
 void strandCurly(Canvas& c, int k, int frame) {
     float cx = fw(c) / 2, len = fh(c);
@@ -72,17 +78,22 @@ void strandBlow(Canvas& c, int k, int frame) {
     float cx = fw(c) / 2;
     float sweep[] = {8, 3, -3, -8};
     float s = sweep[(frame - 1) % 4];
-    longStrand(c, k, [=](float t) { return cx + s * t * t; }, 0.85f, 0.4f);
+    longStrand(
+        c, k, [=](float t) { return cx + s * t * t; }, 0.85f, 0.4f);
 }
 void strandStub(Canvas& c, int k) {
     Rgb col = paletteColor(k);
     float W = fw(c), H = fh(c);
-    c.shape(c.full(), [=](float x, float y) {
-        float d = sdf::box(x, y, W / 2, H * 0.68f, W / 2 - 1.5f, H * 0.3f, 4);
-        for (int i = -1; i <= 1; ++i) d = std::min(d, sdf::circle(x, y, W / 2 + static_cast<float>(i) * W * 0.28f, H * 0.36f, W * 0.19f));
-        return d;
-    }, col, 1.5f);
+    c.shape(
+        c.full(),
+        [=](float x, float y) {
+            float d = sdf::box(x, y, W / 2, H * 0.68f, W / 2 - 1.5f, H * 0.3f, 4);
+            for (int i = -1; i <= 1; ++i)
+                d = std::min(d, sdf::circle(x, y, W / 2 + static_cast<float>(i) * W * 0.28f, H * 0.36f, W * 0.19f));
+            return d;
+        },
+        col, 1.5f);
     ellipse(c, W * 0.38f, H * 0.55f, W * 0.1f, H * 0.12f, light(col));
 }
 
-} // namespace artgen
+}  // namespace artgen

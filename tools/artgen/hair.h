@@ -11,4 +11,4 @@ void strandCurly(Canvas& c, int k, int frame);
 void strandBlow(Canvas& c, int k, int frame);
 void strandStub(Canvas& c, int k);
 
-} // namespace artgen
+}  // namespace artgen

@@ -16,7 +16,8 @@ void splash(Canvas& c) {
     disc(c, W * 0.8f, H * 0.18f, std::min(W, H) * 0.09f, hex(0xFFD54F), 4);
     for (int i = 0; i < 10; ++i) {
         float a = static_cast<float>(i) * kPi / 5, r0 = std::min(W, H) * 0.12f, r1 = std::min(W, H) * 0.16f;
-        capsule(c, W * 0.8f + r0 * std::cos(a), H * 0.18f + r0 * std::sin(a), W * 0.8f + r1 * std::cos(a), H * 0.18f + r1 * std::sin(a), 5, hex(0xFFD54F));
+        capsule(c, W * 0.8f + r0 * std::cos(a), H * 0.18f + r0 * std::sin(a), W * 0.8f + r1 * std::cos(a),
+                H * 0.18f + r1 * std::sin(a), 5, hex(0xFFD54F));
     }
     ellipse(c, W * 0.2f, H * 1.05f, W * 0.7f, H * 0.35f, hex(0x7CB342), 5);
     ellipse(c, W * 0.85f, H * 1.1f, W * 0.6f, H * 0.38f, hex(0x9CCC65), 5);
@@ -52,7 +53,8 @@ void splash(Canvas& c) {
 void homeBg(Canvas& c, int frame) {
     float W = fw(c), H = fh(c);
     c.clear(hex(0xF8BBD0), 255);
-    for (int i = 0; i < 12; ++i) rbox(c, W / 24 + static_cast<float>(i) * W / 12, H * 0.5f, W / 60, H * 0.5f, 0, hex(0xF48FB1), 0, 0.35f);
+    for (int i = 0; i < 12; ++i)
+        rbox(c, W / 24 + static_cast<float>(i) * W / 12, H * 0.5f, W / 60, H * 0.5f, 0, hex(0xF48FB1), 0, 0.35f);
     // Striped awning with a scalloped edge.
     for (int i = 0; i < 8; ++i) {
         Rgb col = i % 2 ? kWhite : hex(0xEC407A);
@@ -73,7 +75,9 @@ void homeBg(Canvas& c, int frame) {
     disc(c, W * 0.6f, H * 0.85f, 10, hex(0xFFD54F), 3);
     for (float x : {W * 0.17f, W * 0.83f}) {
         rbox(c, x, H * 0.75f, W * 0.12f, H * 0.03f, 8, hex(0xA1887F), 4);
-        for (int i = -2; i <= 2; ++i) disc(c, x + static_cast<float>(i) * W * 0.045f, H * 0.71f, W * 0.025f, i % 2 ? hex(0xFFEB3B) : hex(0xE91E63), 3);
+        for (int i = -2; i <= 2; ++i)
+            disc(c, x + static_cast<float>(i) * W * 0.045f, H * 0.71f, W * 0.025f,
+                 i % 2 ? hex(0xFFEB3B) : hex(0xE91E63), 3);
     }
     if (frame == 2) {
         Random rnd{11};
@@ -102,7 +106,8 @@ void levelBg(Canvas& c) {
 void salonWall(Canvas& c) {
     float W = fw(c), H = fh(c);
     c.clear(hex(0xFFF1E6), 255);
-    for (int i = 0; i < 64; i += 2) rbox(c, (static_cast<float>(i) + 0.5f) * W / 64, H / 2, W / 128, H / 2, 0, hex(0xFFE0D0));
+    for (int i = 0; i < 64; i += 2)
+        rbox(c, (static_cast<float>(i) + 0.5f) * W / 64, H / 2, W / 128, H / 2, 0, hex(0xFFE0D0));
     rbox(c, W / 2, H * 0.93f, W / 2, H * 0.07f, 0, hex(0xE8C4A8));
     for (float mx : {384.0f, 1024.0f, 1664.0f}) {
         ellipse(c, mx, H * 0.48f, 190, 250, hex(0xF5C16C), 8);
@@ -110,7 +115,7 @@ void salonWall(Canvas& c) {
         ellipse(c, mx - 60, H * 0.4f, 30, 90, kWhite, 0, 0.5f);
     }
     Random rnd{5};
-    for (float sx : {704.0f, 1344.0f}) { // shelves with bottles between the mirrors
+    for (float sx : {704.0f, 1344.0f}) {  // shelves with bottles between the mirrors
         for (float sy : {H * 0.35f, H * 0.6f}) {
             rbox(c, sx, sy, 100, 8, 3, hex(0xA1887F), 3);
             for (int i = 0; i < 4; ++i) {
@@ -122,7 +127,9 @@ void salonWall(Canvas& c) {
         }
     }
     for (float px : {80.0f, 1968.0f}) {
-        for (int i = 0; i < 5; ++i) ellipse(c, px + static_cast<float>(i - 2) * 18, H * 0.72f - static_cast<float>(std::abs(i - 2)) * -14, 16, 48, hex(0x66BB6A), 3);
+        for (int i = 0; i < 5; ++i)
+            ellipse(c, px + static_cast<float>(i - 2) * 18, H * 0.72f - static_cast<float>(std::abs(i - 2)) * -14, 16,
+                    48, hex(0x66BB6A), 3);
         rbox(c, px, H * 0.8f, 44, 40, 8, hex(0xD84315), 4);
     }
 }
@@ -131,7 +138,8 @@ void shelf(Canvas& c) {
     float W = fw(c), H = fh(c);
     rbox(c, W / 2, H / 2, W / 2, H / 2, 0, hex(0xC68B59));
     rbox(c, W / 2, H * 0.9f, W / 2, H * 0.1f, 0, hex(0x8D5A33));
-    for (int i = 0; i < 8; ++i) rbox(c, W / 2, H * (0.12f + 0.09f * static_cast<float>(i)), W / 2, 1.5f, 0, hex(0xB07A4C));
+    for (int i = 0; i < 8; ++i)
+        rbox(c, W / 2, H * (0.12f + 0.09f * static_cast<float>(i)), W / 2, 1.5f, 0, hex(0xB07A4C));
     Random rnd{3};
     for (int i = 0; i < 14; ++i) {
         float x = rnd.range(20, W - 20), y = rnd.range(H * 0.15f, H * 0.7f);
@@ -148,7 +156,9 @@ void chair(Canvas& c) {
     rbox(c, W / 2, H * 0.6f, W * 0.38f, H * 0.38f, 60, red, ow);
     rbox(c, W / 2, H * 0.13f, W * 0.22f, H * 0.1f, 30, red, ow);
     rbox(c, W / 2, H * 0.27f, W * 0.08f, H * 0.05f, 4, chrome, 3);
-    for (int i = -1; i <= 1; ++i) capsule(c, W / 2 + static_cast<float>(i) * W * 0.2f, H * 0.35f, W / 2 + static_cast<float>(i) * W * 0.2f, H * 0.85f, 6, dark(red, 0.85f));
+    for (int i = -1; i <= 1; ++i)
+        capsule(c, W / 2 + static_cast<float>(i) * W * 0.2f, H * 0.35f, W / 2 + static_cast<float>(i) * W * 0.2f,
+                H * 0.85f, 6, dark(red, 0.85f));
     ellipse(c, W * 0.3f, H * 0.35f, W * 0.08f, H * 0.05f, light(red));
 }
 
@@ -156,14 +166,17 @@ void neck(Canvas& c, const std::string& animal) {
     const Animal& an = animalOf(animal);
     float W = fw(c), H = fh(c), ow = outlineFor(c), cx = W / 2;
     Rgb shoulders = animal == "panda" ? kBlack : an.fur;
-    c.shape(c.full(), [=](float x, float y) { return sdf::ellipse(x, y, cx, H * 0.95f, W / 2 - 1, H * 0.45f); }, shoulders, ow);
+    c.shape(
+        c.full(), [=](float x, float y) { return sdf::ellipse(x, y, cx, H * 0.95f, W / 2 - 1, H * 0.45f); }, shoulders,
+        ow);
     rbox(c, cx, H * 0.35f, W * 0.22f, H * 0.36f, 30, an.fur, ow);
     if (animal == "tiger")
         for (int i = 0; i < 4; ++i) {
             float y = H * (0.12f + 0.13f * static_cast<float>(i));
-            for (float s : {-1.0f, 1.0f}) poly(c, {cx + s * W * 0.22f, y - 8, cx + s * W * 0.1f, y, cx + s * W * 0.22f, y + 8}, kBlack);
+            for (float s : {-1.0f, 1.0f})
+                poly(c, {cx + s * W * 0.22f, y - 8, cx + s * W * 0.1f, y, cx + s * W * 0.22f, y + 8}, kBlack);
         }
     ellipse(c, cx - W * 0.1f, H * 0.3f, W * 0.04f, H * 0.12f, light(an.fur), 0, 0.8f);
 }
 
-} // namespace artgen
+}  // namespace artgen

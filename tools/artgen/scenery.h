@@ -2,9 +2,9 @@
 // and each animal's neck and shoulders under its head.
 #pragma once
 
-#include "tools/artgen/canvas.h"
-
 #include <string>
+
+#include "tools/artgen/canvas.h"
 
 namespace artgen {
 
@@ -17,4 +17,4 @@ void shelf(Canvas& c);
 void chair(Canvas& c);
 void neck(Canvas& c, const std::string& animal);
 
-} // namespace artgen
+}  // namespace artgen

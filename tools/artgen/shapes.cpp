@@ -15,31 +15,42 @@ Box boundsOf(const Pts& p, float pad) {
 }
 
 void disc(Canvas& c, float cx, float cy, float r, Rgb col, float ow, float a) {
-    c.shape(around(cx, cy, r, r), [=](float x, float y) { return sdf::circle(x, y, cx, cy, r); }, col, ow, a);
+    c.shape(
+        around(cx, cy, r, r), [=](float x, float y) { return sdf::circle(x, y, cx, cy, r); }, col, ow, a);
 }
 void ellipse(Canvas& c, float cx, float cy, float rx, float ry, Rgb col, float ow, float a) {
-    c.shape(around(cx, cy, rx, ry), [=](float x, float y) { return sdf::ellipse(x, y, cx, cy, rx, ry); }, col, ow, a);
+    c.shape(
+        around(cx, cy, rx, ry), [=](float x, float y) { return sdf::ellipse(x, y, cx, cy, rx, ry); }, col, ow, a);
 }
 void rbox(Canvas& c, float cx, float cy, float hw, float hh, float rad, Rgb col, float ow, float a) {
-    c.shape(around(cx, cy, hw, hh), [=](float x, float y) { return sdf::box(x, y, cx, cy, hw, hh, rad); }, col, ow, a);
+    c.shape(
+        around(cx, cy, hw, hh), [=](float x, float y) { return sdf::box(x, y, cx, cy, hw, hh, rad); }, col, ow, a);
 }
 void capsule(Canvas& c, float ax, float ay, float bx, float by, float r, Rgb col, float ow, float a) {
     Box b{std::min(ax, bx) - r - 1, std::min(ay, by) - r - 1, std::max(ax, bx) + r + 1, std::max(ay, by) + r + 1};
-    c.shape(b, [=](float x, float y) { return sdf::segment(x, y, ax, ay, bx, by, r); }, col, ow, a);
+    c.shape(
+        b, [=](float x, float y) { return sdf::segment(x, y, ax, ay, bx, by, r); }, col, ow, a);
 }
 void poly(Canvas& c, const Pts& p, Rgb col, float ow, float a) {
-    c.shape(boundsOf(p), [&](float x, float y) { return sdf::polygon(x, y, p); }, col, ow, a);
+    c.shape(
+        boundsOf(p), [&](float x, float y) { return sdf::polygon(x, y, p); }, col, ow, a);
 }
 // A stroked open polyline of half-width r.
 void stroke(Canvas& c, const Pts& p, float r, Rgb col, float a) {
-    c.shape(boundsOf(p, r), [&](float x, float y) {
-        float d = 1e9f;
-        for (std::size_t i = 0; i + 3 < p.size(); i += 2) d = std::min(d, sdf::segment(x, y, p[i], p[i + 1], p[i + 2], p[i + 3], r));
-        return d;
-    }, col, 0, a);
+    c.shape(
+        boundsOf(p, r),
+        [&](float x, float y) {
+            float d = 1e9f;
+            for (std::size_t i = 0; i + 3 < p.size(); i += 2)
+                d = std::min(d, sdf::segment(x, y, p[i], p[i + 1], p[i + 2], p[i + 3], r));
+            return d;
+        },
+        col, 0, a);
 }
 void ring(Canvas& c, float cx, float cy, float r, float t, Rgb col, float a) {
-    c.shape(around(cx, cy, r + t, r + t), [=](float x, float y) { return std::abs(sdf::circle(x, y, cx, cy, r)) - t; }, col, 0, a);
+    c.shape(
+        around(cx, cy, r + t, r + t), [=](float x, float y) { return std::abs(sdf::circle(x, y, cx, cy, r)) - t; }, col,
+        0, a);
 }
 // Points of an arc around (cx, cy) from angle a0 to a1 (radians, y downward).
 Pts arc(float cx, float cy, float rx, float ry, float a0, float a1, int n) {
@@ -71,7 +82,9 @@ Pts rotated(Pts p, float cx, float cy, float angle) {
     }
     return p;
 }
-Pts rectPts(float cx, float cy, float hw, float hh) { return {cx - hw, cy - hh, cx + hw, cy - hh, cx + hw, cy + hh, cx - hw, cy + hh}; }
+Pts rectPts(float cx, float cy, float hw, float hh) {
+    return {cx - hw, cy - hh, cx + hw, cy - hh, cx + hw, cy + hh, cx - hw, cy + hh};
+}
 
 // A glossy highlight in the upper left of a round shape.
 void gloss(Canvas& c, float cx, float cy, float r, Rgb base) {
@@ -101,11 +114,13 @@ void arrow(Canvas& c, float cx, float cy, float s, float dir, Rgb col) {
     poly(c, p, col);
 }
 void chevron(Canvas& c, float cx, float cy, float s, float dir, Rgb col) {
-    stroke(c, {cx - s * 0.4f, cy - dir * s * 0.2f, cx, cy + dir * s * 0.2f, cx + s * 0.4f, cy - dir * s * 0.2f}, s * 0.11f, col);
+    stroke(c, {cx - s * 0.4f, cy - dir * s * 0.2f, cx, cy + dir * s * 0.2f, cx + s * 0.4f, cy - dir * s * 0.2f},
+           s * 0.11f, col);
 }
 void speaker(Canvas& c, float cx, float cy, float s, bool waves, Rgb col) {
-    poly(c, {cx - s * 0.5f, cy - s * 0.17f, cx - s * 0.25f, cy - s * 0.17f, cx + s * 0.05f, cy - s * 0.45f, cx + s * 0.05f,
-             cy + s * 0.45f, cx - s * 0.25f, cy + s * 0.17f, cx - s * 0.5f, cy + s * 0.17f},
+    poly(c,
+         {cx - s * 0.5f, cy - s * 0.17f, cx - s * 0.25f, cy - s * 0.17f, cx + s * 0.05f, cy - s * 0.45f, cx + s * 0.05f,
+          cy + s * 0.45f, cx - s * 0.25f, cy + s * 0.17f, cx - s * 0.5f, cy + s * 0.17f},
          col);
     if (waves) {
         stroke(c, arc(cx + s * 0.05f, cy, s * 0.22f, s * 0.22f, -0.8f, 0.8f, 8), s * 0.05f, col);
@@ -125,13 +140,14 @@ void circularArrow(Canvas& c, float cx, float cy, float r, float dir, Rgb col) {
     float a0 = -kPi * 0.35f, a1 = a0 + dir * kPi * 1.5f;
     stroke(c, arc(cx, cy, r, r, a0, a1, 24), r * 0.17f, col);
     float hx = cx + r * std::cos(a1), hy = cy + r * std::sin(a1);
-    float tx = -std::sin(a1) * dir, ty = std::cos(a1) * dir; // travel direction
+    float tx = -std::sin(a1) * dir, ty = std::cos(a1) * dir;  // travel direction
     float nx = std::cos(a1), ny = std::sin(a1);
     float s = r * 0.45f;
-    poly(c, {hx + tx * s, hy + ty * s, hx + nx * s * 0.8f, hy + ny * s * 0.8f, hx - nx * s * 0.8f, hy - ny * s * 0.8f}, col);
+    poly(c, {hx + tx * s, hy + ty * s, hx + nx * s * 0.8f, hy + ny * s * 0.8f, hx - nx * s * 0.8f, hy - ny * s * 0.8f},
+         col);
 }
 void sparkle(Canvas& c, float cx, float cy, float s, Rgb col, float a) {
     poly(c, star(cx, cy, s, s * 0.28f, 4, 0), col, 0, a);
 }
 
-} // namespace artgen
+}  // namespace artgen

@@ -2,11 +2,11 @@
 // point lists, and the small signs (paws, arrows, speakers, sparkles) that recur on buttons and scenes.
 #pragma once
 
-#include "tools/artgen/canvas.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <vector>
+
+#include "tools/artgen/canvas.h"
 
 namespace artgen {
 
@@ -29,13 +29,21 @@ struct Random {
     float range(float a, float b) { return a + (b - a) * next(); }
 };
 
-inline float fw(const Canvas& c) { return static_cast<float>(c.width()); }
-inline float fh(const Canvas& c) { return static_cast<float>(c.height()); }
+inline float fw(const Canvas& c) {
+    return static_cast<float>(c.width());
+}
+inline float fh(const Canvas& c) {
+    return static_cast<float>(c.height());
+}
 // The outline width that suits a picture of the canvas's size.
-inline float outlineFor(const Canvas& c) { return std::clamp(std::min(fw(c), fh(c)) * 0.04f, 1.5f, 6.0f); }
+inline float outlineFor(const Canvas& c) {
+    return std::clamp(std::min(fw(c), fh(c)) * 0.04f, 1.5f, 6.0f);
+}
 
 // The box around an ellipse of radii rx, ry, one pixel wider on each side.
-inline Box around(float cx, float cy, float rx, float ry) { return {cx - rx - 1, cy - ry - 1, cx + rx + 1, cy + ry + 1}; }
+inline Box around(float cx, float cy, float rx, float ry) {
+    return {cx - rx - 1, cy - ry - 1, cx + rx + 1, cy + ry + 1};
+}
 // The box around a point list, pad + 1 pixels wider on each side.
 Box boundsOf(const Pts& p, float pad = 0);
 
@@ -75,4 +83,4 @@ void cross(Canvas& c, float cx, float cy, float s, float t, Rgb col);
 void circularArrow(Canvas& c, float cx, float cy, float r, float dir, Rgb col);
 void sparkle(Canvas& c, float cx, float cy, float s, Rgb col, float a = 1);
 
-} // namespace artgen
+}  // namespace artgen
