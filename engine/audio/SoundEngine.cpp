@@ -1,6 +1,7 @@
 #include "engine/audio/SoundEngine.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/RecordingAudioBackend.h"
 

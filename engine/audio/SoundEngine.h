@@ -55,7 +55,7 @@ private:
     SoundEngine();
     [[nodiscard]] std::unique_ptr<AudioBackend> makeRecording() const;
 
-    std::function<std::uint64_t()> m_frameSource;
+    std::function<std::uint64_t()> m_frameSource;  // before m_backend: the first backend is made with it
     std::unique_ptr<AudioBackend> m_backend;
     std::string m_musicFile;
     float m_musicVolume = 1.0f;
