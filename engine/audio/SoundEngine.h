@@ -40,6 +40,11 @@ public:
     void setEffectsVolume(float volume);
     [[nodiscard]] float effectsVolume() const { return m_effectsVolume; }
 
+    // The host's life cycle (its pause and resume entries call these): the backend holds the music while
+    // the app is away and goes on with it on return. The game's view is unchanged: nothing is paused.
+    void pauseMusic();
+    void resumeMusic();
+
     // Replaces the backend (null installs a fresh recording one); volumes in force are handed to it.
     void setBackend(std::unique_ptr<AudioBackend> backend);
     [[nodiscard]] AudioBackend& backend() { return *m_backend; }
