@@ -21,18 +21,33 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${PLAY_PACK}
   DEPENDS ${CMAKE_BINARY_DIR}/tools/artgen/content.stamp
   COMMENT "Packing the generated resources as the test host's assets")
-add_custom_target(furnelle_play_host ALL DEPENDS ${PLAY_CLASSES}/compiled.stamp ${PLAY_ASSETS})
+# The partial sound class, compiled against the full one so that the test host still builds.
+set(PARTIAL_CLASSES ${CMAKE_CURRENT_BINARY_DIR}/partial-classes)
+file(GLOB_RECURSE PARTIAL_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/partial/*.java)
+add_custom_command(
+  OUTPUT ${PARTIAL_CLASSES}/compiled.stamp
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PARTIAL_CLASSES}
+  COMMAND ${Java_JAVAC_EXECUTABLE} -Xlint:all -Werror -d ${PARTIAL_CLASSES} ${PARTIAL_SOURCES}
+  COMMAND ${CMAKE_COMMAND} -E touch ${PARTIAL_CLASSES}/compiled.stamp
+  DEPENDS ${PARTIAL_SOURCES}
+  COMMENT "Compiling the Java test host's partial sound class")
+add_custom_target(furnelle_play_host ALL DEPENDS ${PLAY_CLASSES}/compiled.stamp ${PARTIAL_CLASSES}/compiled.stamp
+                                                 ${PLAY_ASSETS})
 add_dependencies(furnelle_play_host furnelle_host_classes content)
 
 add_executable(play_replay play_replay.cpp)
 furnelle_warnings(play_replay)
 target_link_libraries(play_replay PRIVATE game engine)
 
-# play: every answer good; the faults: a relative, an unwritable and an empty folder, a picture whose read
-# throws, one that comes back empty, sound calls that throw.
-foreach(mode play relative unwritable empty)
+# play: every answer good; partial: a sound class with two methods; the faults: a relative, an unwritable
+# and an empty folder, a picture whose read throws, one that comes back empty, sound calls that throw.
+foreach(mode play partial relative unwritable empty)
+  set(classpath ${PLAY_CLASSES}:${HOST_CLASSES}:${PLAY_ASSETS})
+  if(mode STREQUAL "partial")
+    set(classpath ${PARTIAL_CLASSES}:${classpath})
+  endif()
   add_test(NAME jvm_host_${mode}
-           COMMAND ${CMAKE_COMMAND} "-DJAVA=${FURNELLE_JAVA}" "-DCLASSPATH=${PLAY_CLASSES}:${HOST_CLASSES}:${PLAY_ASSETS}"
+           COMMAND ${CMAKE_COMMAND} "-DJAVA=${FURNELLE_JAVA}" "-DCLASSPATH=${classpath}"
                    -DLIBRARY=$<TARGET_FILE:furnelle> -DREPLAY=$<TARGET_FILE:play_replay>
                    -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/play_script.txt -DWORK=${CMAKE_CURRENT_BINARY_DIR}/work-${mode}
                    -DMODE=${mode} -DPRELOAD=${HOST_PRELOAD} -P ${CMAKE_CURRENT_SOURCE_DIR}/RunPlayThrough.cmake)

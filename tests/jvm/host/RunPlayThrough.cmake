@@ -2,7 +2,7 @@ cmake_policy(VERSION 3.22)
 # Runs the play-through script through the Java host with its sound, resources and files folder, checks
 # the log lines only the shared stderr shows and, with every answer good, compares the host's sound calls
 # with the recording backend's log of the same script. Variables: JAVA, CLASSPATH, LIBRARY, REPLAY, SCRIPT,
-# WORK, MODE (play, relative, unwritable, empty), PRELOAD.
+# WORK, MODE (play, partial, relative, unwritable, empty), PRELOAD.
 file(REMOVE_RECURSE ${WORK})
 foreach(dir fallback no-resources cwd replay-data)
   file(MAKE_DIRECTORY ${WORK}/${dir})
@@ -14,9 +14,9 @@ set(ENV{FURNELLE_DATA_DIR} ${WORK}/fallback)
 set(ENV{FURNELLE_RESOURCES} ${WORK}/no-resources)
 unset(ENV{FURNELLE_ANALYTICS_ENDPOINT})
 set(faults "")
-if(MODE STREQUAL "play")
+if(MODE STREQUAL "play" OR MODE STREQUAL "partial")
   set(props -Dfurnelle.filesFolder=${WORK}/host/files)
-  set(kind play)
+  set(kind ${MODE})
 else()
   set(kind faults)
   if(MODE STREQUAL "relative")
@@ -113,6 +113,12 @@ if(MODE STREQUAL "play")
       message("Compared ${host_n} sound calls of the host with the recording backend's: equal")
     endif()
   endif()
+elseif(MODE STREQUAL "partial")
+  # Each missing method the script reaches is said once and skipped; the two there are called.
+  foreach(method setMusicVolume setEffectsVolume playMusic pauseMusic resumeMusic resumeAllEffects stopAllEffects)
+    expect_count("static method com/quorvane/engine/EngineSound.${method}(" 1)
+  endforeach()
+  expect_count("not found" 7)
 elseif(MODE STREQUAL "relative")
   expect_count("FileUtils: refusing the host's writable folder \"relative/files\": not an absolute path" 1)
   expect_count("JNI: EngineFiles.resourceBytes threw for Level_Bg.png" 1)

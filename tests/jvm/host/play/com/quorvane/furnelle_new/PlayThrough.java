@@ -16,7 +16,8 @@ import java.util.stream.Stream;
  * resources and the files folder served by this host, and writes the host's sound calls, each after the
  * number of frames run before it, for comparison with the recording backend's log of the same script.
  * Arguments: the library, the script, the sound log to write, the fallback folder (FURNELLE_DATA_DIR),
- * and "play" (every answer good) or "faults" (bad answers: nothing may land outside the fallback).
+ * and "play" (every answer good), "partial" (a sound class with few methods) or "faults" (bad answers:
+ * nothing may land outside the fallback).
  */
 public final class PlayThrough {
     private static int failures = 0;
@@ -91,7 +92,7 @@ public final class PlayThrough {
         final Path script = Path.of(args[1]);
         final Path out = Path.of(args[2]);
         final Path fallback = Path.of(args[3]);
-        final boolean faults = args[4].equals("faults");
+        final String kind = args[4];
         System.load(Path.of(args[0]).toAbsolutePath().toString());
         for (String line : Files.readAllLines(script, StandardCharsets.UTF_8)) {
             if (!line.isBlank() && !line.trim().startsWith("#")) run(line);
@@ -109,15 +110,17 @@ public final class PlayThrough {
         check(!pictures.isEmpty(), "no picture came through the host");
 
         final String answer = System.getProperty("furnelle.filesFolder", "");
-        if (!faults) {
+        if (!kind.equals("faults")) {
             Path folder = Path.of(answer);
             check(hasStoredAdFlag(folder), "the stored setting is not in the host's folder " + filesIn(folder));
             check(Files.exists(folder.resolve("Image_Save.png")), "the photo is not in the host's folder");
             check(filesIn(fallback).isEmpty(), "files in the fallback folder: " + filesIn(fallback));
-            check(soundLog.stream().anyMatch(l -> l.matches("\\d+ playEffect \\d+ Scissor\\.m4a 1 .*")),
+            check(soundLog.stream().anyMatch(l -> l.matches("\\d+ playEffect \\d+ Scissor\\.m4a 1.*")),
                   "no looping scissors sound");
+        }
+        if (kind.equals("play")) {
             check(soundLog.stream().anyMatch(l -> l.endsWith(" pauseMusic")), "the music was never held");
-        } else {
+        } else if (kind.equals("faults")) {
             // The refused answer gets nothing; the game played on into the fallback folder, photo and all.
             check(hasStoredAdFlag(fallback), "the stored setting is not in the fallback folder " + filesIn(fallback));
             check(Files.exists(fallback.resolve("Image_Save.png")), "the photo is not in the fallback folder");
