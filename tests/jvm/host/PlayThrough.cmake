@@ -41,6 +41,8 @@ target_link_libraries(play_replay PRIVATE game engine)
 
 # play: every answer good; partial: a sound class with two methods; the faults: a relative, an unwritable
 # and an empty folder, a picture whose read throws, one that comes back empty, sound calls that throw.
+# A cross build runs the replay through the emulator, as it runs the target's java.
+set(PLAY_REPLAY ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:play_replay>)
 foreach(mode play partial relative unwritable empty)
   set(classpath ${PLAY_CLASSES}:${HOST_CLASSES}:${PLAY_ASSETS})
   if(mode STREQUAL "partial")
@@ -48,7 +50,7 @@ foreach(mode play partial relative unwritable empty)
   endif()
   add_test(NAME jvm_host_${mode}
            COMMAND ${CMAKE_COMMAND} "-DJAVA=${FURNELLE_JAVA}" "-DCLASSPATH=${classpath}"
-                   -DLIBRARY=$<TARGET_FILE:furnelle> -DREPLAY=$<TARGET_FILE:play_replay>
+                   -DLIBRARY=$<TARGET_FILE:furnelle> "-DREPLAY=${PLAY_REPLAY}"
                    -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/play_script.txt -DWORK=${CMAKE_CURRENT_BINARY_DIR}/work-${mode}
                    -DMODE=${mode} -DPRELOAD=${HOST_PRELOAD} -P ${CMAKE_CURRENT_SOURCE_DIR}/RunPlayThrough.cmake)
   set_tests_properties(jvm_host_${mode} PROPERTIES LABELS jvm TIMEOUT 240)

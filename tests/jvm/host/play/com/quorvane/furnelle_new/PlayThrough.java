@@ -102,10 +102,15 @@ public final class PlayThrough {
         List<String> served = EngineFiles.served();
         TreeSet<String> pictures = new TreeSet<>();
         TreeSet<String> particles = new TreeSet<>();
-        for (String name : served) (name.endsWith(".plist") ? particles : pictures).add(name);
+        int pictureReads = 0;
+        for (String name : served) {
+            boolean description = name.endsWith(".plist");
+            (description ? particles : pictures).add(name);
+            if (!description) pictureReads++;
+        }
         System.err.println("HOST sound calls " + soundLog.size() + "; pictures through the host " + pictures.size()
-                           + " (" + (served.size() - particles.size()) + " reads); particle descriptions "
-                           + particles.size() + " " + particles);
+                           + " (" + pictureReads + " reads); particle descriptions " + particles.size() + " "
+                           + particles);
         check(EngineSound.unknownFiles().isEmpty(), "sounds that are no asset: " + EngineSound.unknownFiles());
         check(!pictures.isEmpty(), "no picture came through the host");
 
