@@ -19,4 +19,4 @@ install_missing() {
 FURNELLE_BUILD_PACKAGES=(build-essential cmake pkg-config libpng-dev zlib1g-dev libpugixml-dev
   libcurl4-openssl-dev openjdk-17-jdk-headless libsdl2-dev libsdl2-mixer-dev)
 # Packages the tests need on top.
-FURNELLE_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xdotool)
+FURNELLE_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xdotool android-liblog-dev)

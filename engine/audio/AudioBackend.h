@@ -26,6 +26,10 @@ public:
     virtual void resumeAllEffects() = 0;
     // Effects volume, already clamped; applies at once to playing effects.
     virtual void setEffectsVolume(float volume) = 0;
+    // The host's life cycle, not the game's: the app left the screen or came back. The player holds or
+    // goes on with the music; the music stays current (isMusicPlaying is unchanged). By default nothing.
+    virtual void pauseMusic() {}
+    virtual void resumeMusic() {}
 };
 
 }  // namespace eng

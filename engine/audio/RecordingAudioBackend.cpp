@@ -48,4 +48,12 @@ void RecordingAudioBackend::setEffectsVolume(float volume) {
     record("setEffectsVolume").volume = volume;
 }
 
+void RecordingAudioBackend::pauseMusic() {
+    record("pauseMusic");
+}
+
+void RecordingAudioBackend::resumeMusic() {
+    record("resumeMusic");
+}
+
 }  // namespace eng

@@ -14,8 +14,8 @@ namespace eng {
 
 struct SoundCall {
     std::uint64_t frame = 0;
-    std::string
-        call;  // playMusic, setMusicVolume, playEffect, stopEffect, stopAllEffects, resumeAllEffects, setEffectsVolume
+    std::string call;  // playMusic, setMusicVolume, playEffect, stopEffect, stopAllEffects, resumeAllEffects,
+                       // setEffectsVolume, pauseMusic, resumeMusic
     std::string file;  // playMusic / playEffect only
     bool loop = false;
     std::uint32_t id = 0;  // playEffect / stopEffect only
@@ -32,6 +32,8 @@ public:
     void stopAllEffects() override;
     void resumeAllEffects() override;
     void setEffectsVolume(float volume) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
 
     // Every call so far, oldest first.
     [[nodiscard]] const std::vector<SoundCall>& calls() const { return m_calls; }

@@ -79,6 +79,14 @@ void SoundEngine::setEffectsVolume(float volume) {
     m_backend->setEffectsVolume(m_effectsVolume);
 }
 
+void SoundEngine::pauseMusic() {
+    m_backend->pauseMusic();
+}
+
+void SoundEngine::resumeMusic() {
+    m_backend->resumeMusic();
+}
+
 void SoundEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     m_backend = backend ? std::move(backend) : makeRecording();
     m_musicFile.clear();

@@ -43,6 +43,12 @@ public:
     // Where recording backends take their entries' frame numbers from: the one in place and every one made
     // later (none: frame 0). Headless runs set the director's frame count; reset() keeps it.
     void setFrameSource(std::function<std::uint64_t()> source);
+
+    // The host's life cycle (its pause and resume entries call these): the backend holds the music while
+    // the app is away and goes on with it on return. The game's view is unchanged: nothing is paused.
+    void pauseMusic();
+    void resumeMusic();
+
     // Replaces the backend (null installs a fresh recording one); volumes in force are handed to it.
     void setBackend(std::unique_ptr<AudioBackend> backend);
     [[nodiscard]] AudioBackend& backend() { return *m_backend; }

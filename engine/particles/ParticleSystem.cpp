@@ -10,6 +10,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/ResourceSource.h"
 
 namespace eng {
 
@@ -21,11 +22,17 @@ float vary(float value, float variance) {
     return static_cast<float>(value + variance * r);
 }
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
-Texture* whiteTexture() { return Texture::createWithImage(Image::filled(1, 1, 255, 255, 255, 255), "particle white"); }
+Texture* whiteTexture() {
+    return Texture::createWithImage(Image::filled(1, 1, 255, 255, 255, 255), "particle white");
+}
 
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+std::uint8_t toByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0f));
+}
 
 }  // namespace
 
@@ -38,7 +45,16 @@ ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config) {
 }
 
 ParticleSystem* ParticleSystem::createFromFile(const std::string& name) {
-    std::optional<ParticleConfig> config = ParticleConfig::loadFile(FileUtils::shared().fullPath(name));
+    std::optional<ParticleConfig> config;
+    if (hasResourceReader()) {
+        const ResourceRead read = readResource(name);
+        if (read.status == ResourceRead::Status::Found)
+            config = ParticleConfig::parse(std::string(read.bytes.begin(), read.bytes.end()), name);
+        else if (read.status == ResourceRead::Status::Missing)
+            log("Particles: cannot open %s", name.c_str());
+    } else {
+        config = ParticleConfig::loadFile(FileUtils::shared().fullPath(name));
+    }
     if (!config) {
         ParticleConfig empty;
         empty.duration = 0.0f;
@@ -68,7 +84,9 @@ ParticleSystem::~ParticleSystem() {
     if (m_stepping) Director::shared().removeStepper(this);
 }
 
-void ParticleSystem::setTexture(Texture* texture) { m_texture = texture; }
+void ParticleSystem::setTexture(Texture* texture) {
+    m_texture = texture;
+}
 
 float ParticleSystem::emissionRate() const {
     if (m_snow) {
@@ -114,10 +132,12 @@ void ParticleSystem::emitOne() {
     const float rotEnd = vary(c.rotationEnd, c.rotationEndVar);
     p.rotation = rotStart;
     p.deltaRotation = seconds > 0.0f ? (rotEnd - rotStart) / seconds : 0.0f;
-    const Color4F start{clamp01(vary(c.startColor.r, c.startColorVar.r)), clamp01(vary(c.startColor.g, c.startColorVar.g)),
-                        clamp01(vary(c.startColor.b, c.startColorVar.b)), clamp01(vary(c.startColor.a, c.startColorVar.a))};
-    const Color4F end{clamp01(vary(c.finishColor.r, c.finishColorVar.r)), clamp01(vary(c.finishColor.g, c.finishColorVar.g)),
-                      clamp01(vary(c.finishColor.b, c.finishColorVar.b)), clamp01(vary(c.finishColor.a, c.finishColorVar.a))};
+    const Color4F start{
+        clamp01(vary(c.startColor.r, c.startColorVar.r)), clamp01(vary(c.startColor.g, c.startColorVar.g)),
+        clamp01(vary(c.startColor.b, c.startColorVar.b)), clamp01(vary(c.startColor.a, c.startColorVar.a))};
+    const Color4F end{
+        clamp01(vary(c.finishColor.r, c.finishColorVar.r)), clamp01(vary(c.finishColor.g, c.finishColorVar.g)),
+        clamp01(vary(c.finishColor.b, c.finishColorVar.b)), clamp01(vary(c.finishColor.a, c.finishColorVar.a))};
     p.color = start;
     if (seconds > 0.0f) {
         p.deltaColor = {(end.r - start.r) / seconds, (end.g - start.g) / seconds, (end.b - start.b) / seconds,

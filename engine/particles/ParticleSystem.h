@@ -16,7 +16,8 @@ class ParticleSystem : public Node, private LiveCounter<ParticleSystem> {
 public:
     using LiveCounter<ParticleSystem>::live;
 
-    // A system from a description file looked up through FileUtils (autoreleased, never null). The file
+    // A system from a description file read through the host's resource reader when one is set, else
+    // looked up through FileUtils (autoreleased, never null). The file
     // sets the node's position; a missing or unloadable picture gives a 1x1 white texture; a missing or
     // malformed file logs one line and gives a valid system that emits nothing.
     static ParticleSystem* createFromFile(const std::string& name);

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/ResourceSource.h"
 
 namespace eng {
 
@@ -17,6 +18,9 @@ namespace {
 
 // Kept pictures at most: the list is reserved once, so keeping never allocates.
 constexpr std::size_t kKeptEntries = 256;
+
+// The path under which pictures the host serves are cached and kept.
+constexpr const char* kHostPath = "host:";
 
 }  // namespace
 
@@ -81,13 +85,16 @@ Texture* TextureCache::load(const std::string& name) {
         // A missing or corrupt file is said once: a picture asked for by every strand or every second
         // would otherwise fill the log, and reading it again would fail again.
         if (m_failed.count(name)) return nullptr;
-        if (!FileUtils::shared().exists(name)) {
+        // The host's resources are packed with the app and never change while it runs: their kept
+        // pixels stay valid, so they go by a path of their own and an empty stamp.
+        const bool fromHost = hasResourceReader();
+        if (!fromHost && !FileUtils::shared().exists(name)) {
             log("TextureCache: picture %s not found", name.c_str());
             m_failed.insert(name);
             return nullptr;
         }
-        path = FileUtils::shared().fullPath(name);
-        stamp = stampOf(path);
+        path = fromHost ? std::string(kHostPath) + name : FileUtils::shared().fullPath(name);
+        stamp = fromHost ? FileStamp{} : stampOf(path);
         // Pixels kept from the same, unchanged file come back as a new texture without reading it again.
         for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
             if (it->name != name) continue;
@@ -101,7 +108,18 @@ Texture* TextureCache::load(const std::string& name) {
             m_kept.erase(it);
             return insert(name, t, std::move(path), stamp);
         }
-        image = Image::loadPng(path);  // logs its own line when corrupt
+        if (fromHost) {
+            ResourceRead read = readResource(name);
+            if (read.status != ResourceRead::Status::Found) {
+                if (read.status == ResourceRead::Status::Missing)
+                    log("TextureCache: picture %s not found", name.c_str());
+                m_failed.insert(name);
+                return nullptr;
+            }
+            image = Image::decodePng(read.bytes.data(), read.bytes.size(), name);  // logs when corrupt
+        } else {
+            image = Image::loadPng(path);  // logs its own line when corrupt
+        }
         if (image.empty()) m_failed.insert(name);
         // A picture read anew takes the place of the oldest kept ones: kept pixels give way to a screen
         // coming in, so that they never add to what a switch of screens holds at once.

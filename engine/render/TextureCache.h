@@ -19,10 +19,10 @@ class TextureCache {
 public:
     static TextureCache& shared();
 
-    // The texture of a picture file, cached under the name as given (resolved through FileUtils on
-    // first use); null when the file is missing or corrupt, with one log line the first time: the name
-    // is then not read again until clear(). The cache owns the texture (it is not autoreleased): valid
-    // until a purge or removal, unless retained.
+    // The texture of a picture file, cached under the name as given (read on first use through the host's
+    // resource reader when one is set, else from the file FileUtils finds); null when it is missing or
+    // corrupt, with one log line the first time: the name is then not read again until clear(). The cache
+    // owns the texture (it is not autoreleased): valid until a purge or removal, unless retained.
     Texture* load(const std::string& name);
     // Adds a copy of image under key; a key already present returns the existing texture unchanged.
     // An empty image or key gives null and one log line.
@@ -90,7 +90,7 @@ private:
     std::vector<Entry> m_order;                            // the same entries, for linear walks
     std::unordered_map<std::string, Image> m_pictures;
     std::unordered_set<std::string> m_failed;  // files found missing or corrupt, logged once
-    std::vector<Kept> m_kept;  // oldest first
+    std::vector<Kept> m_kept;                  // oldest first
     std::size_t m_keptBytes = 0;
 };
 

@@ -1,6 +1,10 @@
 #include "engine/storage/FileUtils.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -24,6 +28,26 @@ bool isRegularFile(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
 }
+
+// The host's folder with a trailing '/', created when missing, or "" (with one log line) when it is
+// empty, relative, cannot be created or cannot be written to.
+std::string usableHostFolder(const std::string& answer) {
+    if (answer.empty() || answer.front() != '/') {
+        log("FileUtils: refusing the host's writable folder \"%s\": not an absolute path", answer.c_str());
+        return {};
+    }
+    std::error_code ec;
+    fs::create_directories(answer, ec);
+    if (ec || !fs::is_directory(answer, ec)) {
+        log("FileUtils: refusing the host's writable folder %s: cannot create it", answer.c_str());
+        return {};
+    }
+    if (::access(answer.c_str(), W_OK | X_OK) != 0) {
+        log("FileUtils: refusing the host's writable folder %s: %s", answer.c_str(), std::strerror(errno));
+        return {};
+    }
+    return withSlash(answer);
+}
 }  // namespace
 
 FileUtils& FileUtils::shared() {
@@ -36,9 +60,13 @@ FileUtils::FileUtils() {
     m_resourceRoot = withSlash(env && *env ? env : FURNELLE_RESOURCE_DIR);
 }
 
-void FileUtils::setResourceRoot(std::string root) { m_resourceRoot = withSlash(std::move(root)); }
+void FileUtils::setResourceRoot(std::string root) {
+    m_resourceRoot = withSlash(std::move(root));
+}
 
-void FileUtils::addSearchPath(std::string folder) { m_searchPaths.push_back(withSlash(std::move(folder))); }
+void FileUtils::addSearchPath(std::string folder) {
+    m_searchPaths.push_back(withSlash(std::move(folder)));
+}
 
 std::string FileUtils::fullPath(const std::string& name) const {
     if (name.empty()) return name;
@@ -50,10 +78,15 @@ std::string FileUtils::fullPath(const std::string& name) const {
     return name;
 }
 
-bool FileUtils::exists(const std::string& name) const { return !name.empty() && isRegularFile(fullPath(name)); }
+bool FileUtils::exists(const std::string& name) const {
+    return !name.empty() && isRegularFile(fullPath(name));
+}
 
 std::string FileUtils::writablePath() {
     std::lock_guard lock(m_writableMutex);
+    if (m_writable.empty() && m_hostFolder) {
+        if (std::optional<std::string> answer = m_hostFolder()) m_writable = usableHostFolder(*answer);
+    }
     if (m_writable.empty()) {
         const char* env = std::getenv("FURNELLE_DATA_DIR");
         if (env && *env) {
@@ -73,6 +106,11 @@ std::string FileUtils::writablePath() {
     fs::create_directories(m_writable, ec);
     if (ec) log("FileUtils: cannot create writable folder %s: %s", m_writable.c_str(), ec.message().c_str());
     return m_writable;
+}
+
+void FileUtils::setHostFolderQuery(HostFolderQuery query) {
+    std::lock_guard lock(m_writableMutex);
+    m_hostFolder = std::move(query);
 }
 
 void FileUtils::setWritablePath(std::string folder) {

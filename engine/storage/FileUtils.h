@@ -2,7 +2,9 @@
 // looked up in, and the writable folder the game keeps its files in (its path ends with '/').
 #pragma once
 
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,12 +26,18 @@ public:
     [[nodiscard]] std::string fullPath(const std::string& name) const;
     [[nodiscard]] bool exists(const std::string& name) const;
 
-    // Absolute writable folder ending with '/', created when missing: FURNELLE_DATA_DIR if set,
-    // else $XDG_DATA_HOME/furnelle/ or ~/.local/share/furnelle/. Any thread: the stored settings reach it
-    // from the host's notice threads.
+    // Absolute writable folder ending with '/', created when missing: the host's folder when it gives
+    // one that is usable, else FURNELLE_DATA_DIR if set, else $XDG_DATA_HOME/furnelle/ or
+    // ~/.local/share/furnelle/. Any thread: the stored settings reach it from the host's notice threads.
     [[nodiscard]] std::string writablePath();
-    // Overrides the writable folder (tests use a temporary one; the Android host its files folder). Any thread.
+    // Overrides the writable folder (tests use a temporary one). Any thread.
     void setWritablePath(std::string folder);
+
+    // How the host names its own files folder: nothing when it could not answer (it logs why), else its
+    // answer. Asked once, by the first writablePath() that has no folder yet; a relative, empty or
+    // unwritable answer is refused with one log line and the fallbacks decide. Empty: no host folder.
+    using HostFolderQuery = std::function<std::optional<std::string>()>;
+    void setHostFolderQuery(HostFolderQuery query);
 
 private:
     FileUtils();
@@ -37,6 +45,7 @@ private:
     std::vector<std::string> m_searchPaths;
     std::mutex m_writableMutex;  // guards m_writable, which the first use may set on any thread
     std::string m_writable;
+    HostFolderQuery m_hostFolder;  // guarded by m_writableMutex too
 };
 
 }  // namespace eng

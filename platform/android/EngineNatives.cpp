@@ -6,17 +6,26 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
+#include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/host/JniHelper.h"
 #include "engine/host/JniMessageBoxBackend.h"
 #include "engine/host/MessageBox.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "platform/android/AndroidLog.h"
+#include "platform/android/HostFiles.h"
+#include "platform/android/JniAudioBackend.h"
 
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+#ifdef __ANDROID__
+    installAndroidLog();
+#endif
     eng::JniHelper::setJavaVM(vm);
+    // Pictures, particle descriptions and the writable folder from the host, where it provides them.
+    installHostFiles();
     // Message boxes are shown by the engine's Java activity.
     eng::setMessageBoxBackend(std::make_shared<eng::JniMessageBoxBackend>());
     return JNI_VERSION_1_4;
@@ -27,6 +36,12 @@ JNIEXPORT void JNICALL Java_com_quorvane_engine_EngineRenderer_nativeInit(JNIEnv
         eng::log("nativeInit: ignoring a surface of %d x %d", static_cast<int>(width), static_cast<int>(height));
         return;
     }
+    // Sound through the host's players, installed on the game thread before the game starts.
+    static bool soundChecked = false;
+    if (!soundChecked) {
+        soundChecked = true;
+        installHostSound();
+    }
     startRenderer(width, height);
 }
 
@@ -36,9 +51,11 @@ JNIEXPORT void JNICALL Java_com_quorvane_engine_EngineRenderer_nativeStep(JNIEnv
 
 JNIEXPORT void JNICALL Java_com_quorvane_engine_EngineRenderer_nativePause(JNIEnv*, jclass) {
     eng::Application::hostPaused();
+    eng::SoundEngine::shared().pauseMusic();
 }
 
 JNIEXPORT void JNICALL Java_com_quorvane_engine_EngineRenderer_nativeResume(JNIEnv*, jclass) {
+    eng::SoundEngine::shared().resumeMusic();
     eng::Application::hostResumed();
 }
 
