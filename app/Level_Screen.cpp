@@ -5,16 +5,15 @@
 #include <string>
 #include <tuple>
 
-#include "app/BannerSqueeze.h"
-#include "app/DesignGrid.h"
-#include "app/GoogleAnalytics.h"
-#include "app/HelloWorld.h"
-#include "app/PictureButton.h"
-#include "app/SalonScenes.h"
-#include "app/ScreenTouch.h"
-#include "app/Settings.h"
-#include "app/SoundToggle.h"
 #include "app/demoClass.h"
+#include "common/BannerSqueeze.h"
+#include "common/DesignGrid.h"
+#include "common/GoogleAnalytics.h"
+#include "common/Navigation.h"
+#include "common/PictureButton.h"
+#include "common/ScreenTouch.h"
+#include "common/Settings.h"
+#include "common/SoundToggle.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
@@ -26,8 +25,7 @@ namespace {
 
 constexpr const char* kClick = "BtnpressSound.mp3";
 constexpr SoundPictures kSoundPictures{"Home_soundon.png", "Home_soundoff.png"};
-constexpr const char* kAnimals[Level_Screen::kAnimalCount] = {"Cat",   "Donkey", "Frog",  "Mouse",
-                                                              "Panda", "Pig",    "Sheep", "Tiger"};
+constexpr const char* kAnimals[kAnimalCount] = {"Cat", "Donkey", "Frog", "Mouse", "Panda", "Pig", "Sheep", "Tiger"};
 constexpr eng::Vec2 kHiddenPosition{10000.0f, 10000.0f};
 constexpr std::uint8_t kDimmed = 200;
 constexpr std::uint8_t kFull = 255;
@@ -40,6 +38,10 @@ std::string animalPicture(int index, int n) {
 }
 
 }  // namespace
+
+eng::Scene* selectionScene() {
+    return Level_Screen::scene();
+}
 
 Level_Screen::Level_Screen() = default;
 Level_Screen::~Level_Screen() = default;
@@ -201,11 +203,11 @@ void Level_Screen::TigerAction(eng::Object*) {
 void Level_Screen::BackAction(eng::Object*) {
     eng::SoundEngine::shared().playEffect(kClick);
     Back_Button->setEnabled(false);
-    eng::Director::shared().replaceScene(HelloWorld::scene());
+    eng::Director::shared().replaceScene(homeScene());
 }
 
 void Level_Screen::keyBackClicked() {
-    eng::Director::shared().replaceScene(HelloWorld::scene());
+    eng::Director::shared().replaceScene(homeScene());
 }
 
 void Level_Screen::SoundAction(eng::Object*) {

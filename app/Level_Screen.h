@@ -3,6 +3,7 @@
 // interstitial at every opening.
 #pragma once
 
+#include "common/Navigation.h"
 #include "engine/base/ZeroedCreate.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Screen.h"
@@ -16,8 +17,6 @@ class MenuItemImage;
 // create() and scene() come from eng::Screen.
 class Level_Screen : public eng::Screen<Level_Screen> {
 public:
-    static constexpr int kAnimalCount = 8;
-
     ~Level_Screen() override;
 
     // Builds the screen at page 1; false only when the engine layer's own init fails.

@@ -5,9 +5,9 @@
 #include <tuple>
 #include <vector>
 
-#include "app/GoogleAnalytics.h"
-#include "app/PictureButton.h"
-#include "app/Settings.h"
+#include "common/GoogleAnalytics.h"
+#include "common/PictureButton.h"
+#include "common/Settings.h"
 #include "engine/actions/PropertyActions.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Sequence.h"

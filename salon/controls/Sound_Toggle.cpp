@@ -1,5 +1,5 @@
 // The salon's sound button: mutes and restores music and effects.
-#include "app/SoundToggle.h"
+#include "common/SoundToggle.h"
 #include "salon/core/PlayArea.h"
 
 void PlayArea::SoundAction(eng::Object*) {

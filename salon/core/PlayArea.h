@@ -2,7 +2,7 @@
 // object; its methods are defined by concern in salon/controls, hair, grooming, styling and salon/ itself.
 #pragma once
 
-#include "app/DesignGrid.h"
+#include "common/DesignGrid.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "salon/core/Animal_Profile.h"

@@ -1,6 +1,7 @@
 // Reads every #include of the project's sources and checks it against the folder order: the engine
-// knows nothing of the game or the hosts, the game nothing of the hosts, the salon's folders include only
-// those below them, and no grooming tool includes another tool's file.
+// knows nothing of the game or the hosts, the game nothing of the hosts, what every screen shares
+// (common/) no screen, the front end and the salon not each other, the salon's folders only those below
+// them, and no grooming tool includes another tool's file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,7 +47,7 @@ const char* const kToolsFolder = "salon/grooming/tools/";
 
 // Where a source path stands: its top folder and, for the engine and the salon, its area.
 struct Place {
-    std::string top;   // engine, app, salon, platform, tests, bench, tools, resources, or "" (unknown)
+    std::string top;   // engine, common, app, salon, platform, tests, bench, tools, resources, or "" (unknown)
     std::string area;  // engine area, salon folder ("" for salon/ itself), host name
 };
 
@@ -95,12 +96,17 @@ std::string forbidden(const std::string& from, const std::string& to) {
     if (f.top == "scenes")
         return t.top == "engine" || t.top == "scenes" ? "" : "the shared scenes include only the engine";
     if (f.top == "bench") return "";
+    if (f.top == "common") {
+        if (t.top == "engine" || t.top == "common") return "";
+        return "what every screen shares includes only the engine and itself, no screen";
+    }
     if (f.top == "app") {
-        if (t.top == "engine" || t.top == "app") return "";
-        return "the front end includes only the engine and itself (the salons through app/SalonScenes.h)";
+        if (t.top == "engine" || t.top == "common" || t.top == "app") return "";
+        return "the front end includes only the engine, common/ and itself (the salons through common/Navigation.h)";
     }
     if (f.top == "salon") {
-        if (t.top == "engine" || t.top == "app") return "";
+        if (t.top == "engine" || t.top == "common") return "";
+        if (t.top == "app") return "the salon includes no front-end header (the selection through common/Navigation.h)";
         if (t.top != "salon") return "the game includes no host code";
         if (isOwnedByAnotherTool(from, to)) return "a tool includes another tool's file";
         if (t.area == f.area) return "";
@@ -139,7 +145,7 @@ std::string quotedInclude(const std::string& text) {
 // Quoted includes of every source file under the project's code folders, resolved to root paths.
 std::vector<Include> projectIncludes() {
     std::vector<Include> out;
-    for (const char* top : {"engine", "app", "salon", "platform", "bench", "scenes", "tests", "tools"}) {
+    for (const char* top : {"engine", "common", "app", "salon", "platform", "bench", "scenes", "tests", "tools"}) {
         if (!fs::exists(kRoot / top)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(kRoot / top)) {
             const std::string ext = entry.path().extension().string();
@@ -181,12 +187,20 @@ TEST(IncludeRules, TheRulesTellAllowedFromForbiddenEdges) {
     const Case cases[] = {
         {"engine/scene/Node.cpp", "engine/base/Log.h", true},
         {"engine/base/Log.cpp", "engine/scene/Node.h", false},
-        {"engine/scene/Node.cpp", "app/Settings.h", false},
+        {"engine/scene/Node.cpp", "common/Settings.h", false},
         {"engine/audio/SoundEngine.cpp", "platform/desktop/SdlAudioBackend.h", false},
-        {"app/Level_Screen.cpp", "app/SalonScenes.h", true},
+        {"app/Level_Screen.cpp", "common/Navigation.h", true},
         {"app/Level_Screen.cpp", "salon/PlayAreas.h", false},
         {"app/AppDelegate.cpp", "platform/android/Jni.h", false},
-        {"salon/core/PlayArea.h", "app/DesignGrid.h", true},
+        {"common/Navigation.cpp", "engine/scene/Director.h", true},
+        {"common/SoundToggle.cpp", "common/Settings.h", true},
+        {"common/Navigation.cpp", "app/HelloWorld.h", false},
+        {"common/Navigation.cpp", "salon/PlayAreas.h", false},
+        {"common/Settings.cpp", "platform/desktop/main.cpp", false},
+        {"salon/core/PlayArea.h", "common/DesignGrid.h", true},
+        {"salon/controls/Way_Back.cpp", "common/Navigation.h", true},
+        {"salon/controls/Way_Back.cpp", "app/Level_Screen.h", false},
+        {"salon/core/PlayArea.h", "app/AppDelegate.h", false},
         {"salon/core/PlayArea.h", "salon/hair/Strand_Layouts.h", false},
         {"salon/controls/Tool_Shelf.cpp", "salon/core/PlayArea.h", true},
         {"salon/controls/Tool_Shelf.cpp", "salon/hair/Strand_Layouts.h", false},

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AnalyticsSettings.h"
-#include "app/Settings.h"
+#include "common/AnalyticsSettings.h"
+#include "common/Settings.h"
 #include "engine/actions/PropertyActions.h"
 #include "engine/actions/Repeat.h"
 #include "engine/audio/RecordingAudioBackend.h"

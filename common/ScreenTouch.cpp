@@ -1,4 +1,4 @@
-#include "app/ScreenTouch.h"
+#include "common/ScreenTouch.h"
 
 #include <optional>
 
