@@ -170,9 +170,11 @@ void Level_Screen::PreviousAction(eng::Object*) {
 }
 
 void Level_Screen::openSalon(int animalIndex) {
+    // One request a frame: a second tap, or a tap after Back or the back key, opens nothing more.
+    if (sceneRequested()) return;
     hideMore();
     eng::SoundEngine::shared().playEffect(kClick);
-    eng::Director::shared().replaceScene(salonScene(animalIndex));
+    goToSalon(animalIndex);
 }
 
 void Level_Screen::CatAction(eng::Object*) {
@@ -201,13 +203,14 @@ void Level_Screen::TigerAction(eng::Object*) {
 }
 
 void Level_Screen::BackAction(eng::Object*) {
+    if (sceneRequested()) return;
     eng::SoundEngine::shared().playEffect(kClick);
     Back_Button->setEnabled(false);
-    eng::Director::shared().replaceScene(homeScene());
+    goHome();
 }
 
 void Level_Screen::keyBackClicked() {
-    eng::Director::shared().replaceScene(homeScene());
+    goHome();
 }
 
 void Level_Screen::SoundAction(eng::Object*) {
