@@ -8,8 +8,8 @@
 #include "engine/ui/MenuItemImage.h"
 #include "salon/core/MenuPanel.h"
 #include "salon/core/PlayArea.h"
+#include "salon/grooming/Tool_Steps.h"
 #include "salon/grooming/Touch_Shared.h"
-#include "salon/grooming/tools/Tool_Steps.h"
 
 namespace {
 

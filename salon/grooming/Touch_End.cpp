@@ -5,8 +5,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "salon/core/PlayArea.h"
+#include "salon/grooming/Tool_Steps.h"
 #include "salon/grooming/Touch_Shared.h"
-#include "salon/grooming/tools/Tool_Steps.h"
 
 void PlayArea::xtTouchesEnded(eng::TouchSet* touches, eng::Event*) {
     Touch_Location = grooming::touchPoint(*this, *touches);

@@ -2,8 +2,8 @@
 // flags are set run, and then the first hair tool whose mode is 1, alone.
 #include "engine/scene/Sprite.h"
 #include "salon/core/PlayArea.h"
+#include "salon/grooming/Tool_Steps.h"
 #include "salon/grooming/Touch_Shared.h"
-#include "salon/grooming/tools/Tool_Steps.h"
 
 namespace {
 

@@ -22,7 +22,7 @@ namespace grooming {
     return salon.Scale_Y * 450.0f;
 }
 
-// A tool's step in one touch phase (tools/Tool_Steps.h).
+// A tool's step in one touch phase (Tool_Steps.h).
 using Tool_Step = void (*)(PlayArea&);
 
 // The hair tool a move drives: the step of the first mode equal to 1 in the order comb, dryer, scissors,

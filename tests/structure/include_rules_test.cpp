@@ -69,14 +69,9 @@ bool isToolFile(const std::string& path) {
     return path.rfind(kToolsFolder, 0) == 0 && path.find('/', std::string(kToolsFolder).size()) == std::string::npos;
 }
 
-// A tool's own files are those of its stem with a source file; a header of tools/ without one (the steps
-// seam) is shared.
-bool isOwnedByAnotherTool(const std::string& from, const std::string& to) {
-    if (!isToolFile(from) || !isToolFile(to)) return false;
-    const std::string fromStem = fs::path(from).stem().string();
-    const std::string toStem = fs::path(to).stem().string();
-    if (fromStem == toStem) return false;
-    return fs::exists(kRoot / kToolsFolder / (toStem + ".cpp"));
+// tools/ holds one file per tool and nothing else, so any other file there is another tool's.
+bool isAnotherToolsFile(const std::string& from, const std::string& to) {
+    return isToolFile(from) && isToolFile(to) && from != to;
 }
 
 // Why from may not include to, or "" when it may.
@@ -108,7 +103,7 @@ std::string forbidden(const std::string& from, const std::string& to) {
         if (t.top == "engine" || t.top == "common") return "";
         if (t.top == "app") return "the salon includes no front-end header (the selection through common/Navigation.h)";
         if (t.top != "salon") return "the game includes no host code";
-        if (isOwnedByAnotherTool(from, to)) return "a tool includes another tool's file";
+        if (isAnotherToolsFile(from, to)) return "a tool includes another tool's file";
         if (t.area == f.area) return "";
         const auto row = kSalonBelow.find(f.area);
         if (row == kSalonBelow.end()) return "salon folder " + f.area + " has no place in the salon's order";
@@ -177,6 +172,18 @@ TEST(IncludeRules, EveryIncludeFollowsTheFolderOrder) {
     }
 }
 
+// What the tool rule stands on: the tools folder holds one source file per tool and nothing else; code
+// shared by tools lives in salon/grooming/.
+TEST(IncludeRules, TheToolsFolderHoldsOnlyOneSourceFilePerTool) {
+    int tools = 0;
+    for (const auto& entry : fs::directory_iterator(kRoot / kToolsFolder)) {
+        ++tools;
+        EXPECT_TRUE(entry.is_regular_file() && entry.path().extension() == ".cpp")
+            << kToolsFolder << entry.path().filename().string() << " is no tool's source file";
+    }
+    EXPECT_GT(tools, 0) << "no tools under " << kToolsFolder;
+}
+
 // The rules themselves, on edges that must and must not pass.
 TEST(IncludeRules, TheRulesTellAllowedFromForbiddenEdges) {
     struct Case {
@@ -209,8 +216,11 @@ TEST(IncludeRules, TheRulesTellAllowedFromForbiddenEdges) {
         {"salon/grooming/Touch_Began.cpp", "salon/styling/Palette.h", false},
         {"salon/styling/Palette.cpp", "salon/grooming/Faces.h", true},
         {"salon/Salon_Scene.cpp", "salon/styling/Palette.h", true},
-        {"salon/grooming/tools/Water_Drops.cpp", "salon/grooming/tools/Water_Drops.h", true},
+        {"salon/grooming/tools/Shower.cpp", "salon/grooming/Tool_Steps.h", true},
+        {"salon/grooming/tools/Scissors.cpp", "salon/grooming/Hair_Cut.h", true},
         {"salon/grooming/tools/Shower.cpp", "salon/grooming/tools/Water_Drops.h", false},
+        {"salon/grooming/tools/Shower.cpp", "salon/grooming/tools/Water_Drops.cpp", false},
+        {"salon/grooming/tools/Scissors.cpp", "salon/grooming/tools/Hair_Cut.h", false},
         {"salon/Salon_Scene.cpp", "platform/desktop/main.cpp", false},
         {"salon/Salon_Scene.cpp", "tests/support/Harness.h", false},
         {"platform/desktop/main.cpp", "salon/PlayAreas.h", true},

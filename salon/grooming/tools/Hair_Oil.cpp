@@ -2,8 +2,8 @@
 // the finger show again with their stubs and grow by 0.1 a move up to 1.5 x Scale_Y.
 #include "engine/scene/Sprite.h"
 #include "salon/core/PlayArea.h"
-#include "salon/grooming/tools/Tool_Shared.h"
-#include "salon/grooming/tools/Tool_Steps.h"
+#include "salon/grooming/Tool_Shared.h"
+#include "salon/grooming/Tool_Steps.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // roots, a falling hair from every shown strand still longer than the shortest, the weird face once a touch.
 #include "engine/scene/Sprite.h"
 #include "salon/core/PlayArea.h"
-#include "salon/grooming/tools/Hair_Cut.h"
-#include "salon/grooming/tools/Tool_Shared.h"
-#include "salon/grooming/tools/Tool_Steps.h"
+#include "salon/grooming/Hair_Cut.h"
+#include "salon/grooming/Tool_Shared.h"
+#include "salon/grooming/Tool_Steps.h"
 
 namespace tools {
 

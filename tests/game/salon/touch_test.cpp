@@ -21,8 +21,8 @@
 #include "engine/ui/MenuItemImage.h"
 #include "salon/PlayAreas.h"
 #include "salon/core/MenuPanel.h"
+#include "salon/grooming/Tool_Steps.h"
 #include "salon/grooming/Touch_Shared.h"
-#include "salon/grooming/tools/Tool_Steps.h"
 #include "tests/game/salon/salon_fixture.h"
 #include "tests/support/Harness.h"
 
