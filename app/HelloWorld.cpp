@@ -108,7 +108,7 @@ void HelloWorld::ccTouchesMoved(eng::TouchSet* touches, eng::Event*) {
 }
 
 void HelloWorld::ccTouchesEnded(eng::TouchSet* touches, eng::Event*) {
-    if (storeSceneTouch(touches, Touch_Location)) logSceneTouchEnd(Touch_Location);
+    if (storeSceneTouch(touches, Touch_Location)) logTouchEnd(Touch_Location);
 }
 
 void HelloWorld::keyBackClicked() {

@@ -240,5 +240,5 @@ void Level_Screen::ccTouchesMoved(eng::TouchSet* touches, eng::Event*) {
 }
 
 void Level_Screen::ccTouchesEnded(eng::TouchSet* touches, eng::Event*) {
-    if (storeTouch(touches)) logSceneTouchEnd(Touch_Location);
+    if (storeTouch(touches)) logTouchEnd(Touch_Location);
 }

@@ -12,6 +12,6 @@ bool storeSceneTouch(const eng::TouchSet* touches, eng::Vec2& location) {
     return true;
 }
 
-void logSceneTouchEnd(eng::Vec2 location) {
+void logTouchEnd(eng::Vec2 location) {
     eng::log("--->  X : %3.0f  Y : %3.0f", static_cast<double>(location.x), static_cast<double>(location.y));
 }

@@ -1,5 +1,5 @@
-// What the home and selection screens do with a touch set: keep its first touch in scene coordinates,
-// and at the end log that point.
+// What the screens do with a touch set: keep its first touch in scene coordinates (home and the
+// selection), and at the end log the touch's point (every screen that logs one).
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -9,5 +9,5 @@
 // false (location untouched) when there is no touch.
 bool storeSceneTouch(const eng::TouchSet* touches, eng::Vec2& location);
 
-// The touch-end line "--->  X : <x>  Y : <y>" in scene coordinates.
-void logSceneTouchEnd(eng::Vec2 location);
+// The touch-end line "--->  X : <x>  Y : <y>" of location, in whatever space the screen keeps it.
+void logTouchEnd(eng::Vec2 location);

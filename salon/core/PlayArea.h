@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "salon/core/Animal_Profile.h"
+#include "salon/core/Color_Palette.h"
 #include "salon/core/Strand_Arrays.h"
 #include "salon/core/XTLayer.h"
 
@@ -33,7 +34,6 @@ inline constexpr eng::Vec2 Hidden_Position{10000.0f, 10000.0f};
 
 inline constexpr int kWaterDropCount = 35;
 inline constexpr int kShampooBubbleCount = 30;
-inline constexpr int kColorCount = 60;
 inline constexpr int kToolSoundCount = 11;
 
 // Fields are public: the salon's parts read and write them directly on the one layer. Node pointers
@@ -106,6 +106,9 @@ public:
     void SadAnimation();
     void BlowAnimation();
     void WeardAnimation();
+    // A face reaction that fires once per touch: when pending (one of the flags a touch began sets) is
+    // still set, clears it, stops the face's loop and starts face (one of the five above); else nothing.
+    void reactOnce(bool& pending, void (PlayArea::*face)());
     // The oil sparkle at (x, y), layer coordinates taken as they are (the touch point).
     void Run_StarAnimation(float x, float y);
     // The oil sparkle back to Hidden_Position; its loop keeps running there.

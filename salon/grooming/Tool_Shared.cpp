@@ -1,11 +1,10 @@
 #include "salon/grooming/Tool_Shared.h"
 
-#include <cstdio>
-
 #include "engine/actions/Repeat.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "salon/core/Strand_Pictures.h"
 
 namespace tools {
 
@@ -13,17 +12,8 @@ bool probeMeetsStrand(const PlayArea& salon, int j) {
     return salon.Tool_Dot->boundingBox().intersectsRect(salon.Hair_Long[j]->boundingBox());
 }
 
-void fireHappyFace(PlayArea& salon) {
-    if (!salon.Happy_Pending) return;
-    salon.Happy_Pending = false;
-    salon.Face_Sprite->stopAllActions();
-    salon.HappyAnimation();
-}
-
 eng::Texture* restingStrandTexture(int colour, bool curly) {
-    char picture[32];
-    std::snprintf(picture, sizeof picture, curly ? "hair_curly%d_1.png" : "hair_stright%d_1.png", colour);
-    return eng::TextureCache::shared().load(picture);
+    return eng::TextureCache::shared().load(strandPicture(curly ? Strand_Look::Curly : Strand_Look::Straight, colour));
 }
 
 void curlOrStraightenMoved(PlayArea& salon, const Strand_Array<eng::RefPtr<eng::RepeatForever>>& loops, int curl) {
@@ -31,7 +21,7 @@ void curlOrStraightenMoved(PlayArea& salon, const Strand_Array<eng::RefPtr<eng::
         salon.Curly_Stright_Blow_Animation();
         salon.Hair_Animation_Dirty = false;
     }
-    fireHappyFace(salon);
+    salon.reactOnce(salon.Happy_Pending, &PlayArea::HappyAnimation);
     for (int j = 0; j < salon.hairCount(); ++j) {
         eng::Sprite* strand = salon.Hair_Long[j];
         if (!probeMeetsStrand(salon, j)) {

@@ -1,5 +1,5 @@
-// What the hair tools share: the probe's contact with a strand, the happy face once per touch, a strand's
-// resting picture and the loop step of the curler and the straightener.
+// What the hair tools share: the probe's contact with a strand, a strand's resting picture and the loop step of the
+// curler and the straightener.
 #pragma once
 
 #include "engine/base/RefPtr.h"
@@ -15,10 +15,6 @@ namespace tools {
 // True when the box of Tool_Dot meets the box of long strand j (touching edges count); visibility and the
 // stub play no part, so a hidden strand is hit like a shown one.
 [[nodiscard]] bool probeMeetsStrand(const PlayArea& salon, int j);
-
-// Fires the happy face if this touch has not fired it yet: the flag cleared, the face's loop stopped, the
-// happy loop started. Otherwise nothing.
-void fireHappyFace(PlayArea& salon);
 
 // The resting picture of a long strand of colour (0..59): the first curly frame when curly, else the first
 // straight one, through the texture cache (null, with the cache's log line, when the picture is missing).

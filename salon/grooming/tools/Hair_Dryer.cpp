@@ -109,11 +109,7 @@ namespace tools {
 
 void hairDryerBegan(PlayArea& salon) {
     salon.Curly_Stright_Blow_Animation();
-    if (salon.Blow_Pending) {
-        salon.Blow_Pending = false;
-        salon.Face_Sprite->stopAllActions();
-        salon.BlowAnimation();
-    }
+    salon.reactOnce(salon.Blow_Pending, &PlayArea::BlowAnimation);
     aim(salon, true);
 }
 

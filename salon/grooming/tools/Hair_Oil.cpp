@@ -16,7 +16,7 @@ namespace tools {
 
 void hairOilMoved(PlayArea& salon) {
     salon.Run_StarAnimation(salon.Touch_Location.x, salon.Touch_Location.y);
-    fireHappyFace(salon);
+    salon.reactOnce(salon.Happy_Pending, &PlayArea::HappyAnimation);
     const double limit = kGrowthLimit * static_cast<double>(salon.Scale_Y);
     for (int j = 0; j < salon.hairCount(); ++j) {
         if (!probeMeetsStrand(salon, j)) continue;

@@ -14,11 +14,7 @@ void scissorsMoved(PlayArea& salon) {
         const float length = cut::cutStrand(salon, i);
         const double l = length;
         // A strand left short (also one that was short before this stroke) pulls the weird face.
-        if (l < 0.4 && l > cut::kShortest && salon.Cut_Reaction_Pending) {
-            salon.Cut_Reaction_Pending = false;
-            salon.Face_Sprite->stopAllActions();
-            salon.WeardAnimation();
-        }
+        if (l < 0.4 && l > cut::kShortest) salon.reactOnce(salon.Cut_Reaction_Pending, &PlayArea::WeardAnimation);
         cut::takeCutTexture(salon, i);
         if (salon.Hair_Long[i]->isVisible() && l > cut::kShortest) cut::dropFallingHair(salon, i, length);
     }

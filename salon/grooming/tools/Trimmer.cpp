@@ -22,11 +22,7 @@ void trimmerMoved(PlayArea& salon) {
         if (!probeMeetsStrand(salon, i)) continue;
         const float length = cut::cutStrand(salon, i);
         const double l = length;
-        if (l < cut::kShortest && salon.Cut_Reaction_Pending) {
-            salon.Cut_Reaction_Pending = false;
-            salon.Face_Sprite->stopAllActions();
-            salon.SadAnimation();
-        }
+        if (l < cut::kShortest) salon.reactOnce(salon.Cut_Reaction_Pending, &PlayArea::SadAnimation);
         cut::takeCutTexture(salon, i);
         eng::Sprite* strand = salon.Hair_Long[i];
         if (strand->isVisible()) cut::dropFallingHair(salon, i, length);
