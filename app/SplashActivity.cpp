@@ -63,7 +63,7 @@ void SplashActivity::ScaleMyViewTopAds(float) {
 }
 
 bool SplashActivity::readTouch(eng::TouchSet* touches) {
-    const std::optional<eng::Vec2> scenePoint = eng::Director::shared().firstTouchInScene(touches);
+    const std::optional<eng::Vec2> scenePoint = eng::firstTouchLocation(touches);
     if (!scenePoint) return false;
     // A layer squeezed to height 0 has no inverse: its touches hit nothing.
     const std::optional<eng::Vec2> local = tryConvertToNodeSpace(*scenePoint);

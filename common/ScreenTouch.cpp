@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
+#include "engine/input/Touch.h"
 
 bool storeSceneTouch(const eng::TouchSet* touches, eng::Vec2& location) {
-    const std::optional<eng::Vec2> point = eng::Director::shared().firstTouchInScene(touches);
+    const std::optional<eng::Vec2> point = eng::firstTouchLocation(touches);
     if (!point) return false;
     location = *point;
     return true;

@@ -5,7 +5,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/input/Touch.h"
 
-// Stores the first touch of touches in scene coordinates into location (Director::firstTouchInScene);
+// Stores the first touch of touches in scene coordinates into location (eng::firstTouchLocation);
 // false (location untouched) when there is no touch.
 bool storeSceneTouch(const eng::TouchSet* touches, eng::Vec2& location);
 

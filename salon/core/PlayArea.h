@@ -122,15 +122,16 @@ public:
     // added on top of whatever the bubble runs.
     void washBubble(eng::Sprite* bubble);
     // salon/grooming: touch handling, the one place that calls the tools' steps, in their fixed order.
-    // Each takes the set's first touch, converted into this layer's space, and first drops unused textures.
+    // Each gets the point the gesture layer stored (the set's first touch in this layer's space), keeps it
+    // in Touch_Location and first drops unused textures.
     // Began: ignore zone, photo clean-up, edit controls, shower head, shelf band, reactions, probes, the
     // comb and then the dryer or the painting, and the first flagged tool's sound (its id in Tool_Sound_Ids).
-    void xtTouchesBegan(eng::TouchSet* touches, eng::Event* event) override;
+    void xtTouchesBegan(eng::Vec2 position) override;
     // Moved: above the shelf band, the probes to the finger, the washing steps, then the one hair tool.
-    void xtTouchesMoved(eng::TouchSet* touches, eng::Event* event) override;
+    void xtTouchesMoved(eng::Vec2 position) override;
     // Ended, also for a cancelled touch: stops what the touch started (looping sounds, edit schedules,
     // shower, sparkle, strand loops, comb catches), starts the drips of wet fur, lays the shelf page out.
-    void xtTouchesEnded(eng::TouchSet* touches, eng::Event* event) override;
+    void xtTouchesEnded(eng::Vec2 position) override;
     // Taps, double taps and long taps do nothing in the salon.
     void xtTapGesture(eng::Vec2 position) override;
     void xtDoubleTapGesture(eng::Vec2 position) override;
@@ -138,7 +139,7 @@ public:
     // A horizontal swipe whose last began or moved y lies in the shelf band turns the shelf page (right:
     // back, left: on) as the page arrows do; distance and speed are not used.
     void xtSwipeGesture(XTTouchDirection direction, float distance, float speed) override;
-    // The point forms stay the gesture layer's empty ones.
+    // The set forms stay the gesture layer's empty ones.
     using XTLayer::xtTouchesBegan;
     using XTLayer::xtTouchesEnded;
     using XTLayer::xtTouchesMoved;

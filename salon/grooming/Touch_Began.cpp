@@ -101,8 +101,8 @@ void startToolSound(PlayArea& salon) {
 
 }  // namespace
 
-void PlayArea::xtTouchesBegan(eng::TouchSet* touches, eng::Event*) {
-    Touch_Location = grooming::touchPoint(*this, *touches);
+void PlayArea::xtTouchesBegan(eng::Vec2 position) {
+    Touch_Location = position;
     const eng::Vec2 p = Touch_Location;
     grooming::dropUnusedTextures();
     if (Camera_Disabled) {

@@ -8,8 +8,8 @@
 #include "salon/grooming/Tool_Steps.h"
 #include "salon/grooming/Touch_Shared.h"
 
-void PlayArea::xtTouchesEnded(eng::TouchSet* touches, eng::Event*) {
-    Touch_Location = grooming::touchPoint(*this, *touches);
+void PlayArea::xtTouchesEnded(eng::Vec2 position) {
+    Touch_Location = position;
     grooming::dropUnusedTextures();
     if (static_cast<Animal>(profile().Animal_Index) != Animal::Mouse) logTouchEnd(Touch_Location);
     // Looping effects only: the tool sounds (a second finger's too) end, a button's click plays out.

@@ -32,8 +32,8 @@ grooming::Tool_Step grooming::movedHairTool(const PlayArea& salon) {
     return nullptr;
 }
 
-void PlayArea::xtTouchesMoved(eng::TouchSet* touches, eng::Event*) {
-    Touch_Location = grooming::touchPoint(*this, *touches);
+void PlayArea::xtTouchesMoved(eng::Vec2 position) {
+    Touch_Location = position;
     grooming::dropUnusedTextures();
     Last_Touch_Y = Touch_Location.y;
     if (Last_Touch_Y < grooming::shelfBandTop(*this)) return;
