@@ -1,4 +1,4 @@
-// Opens the salon of an animal by its selection index for the front end.
+// The salons' scene by selection index, the navigation's way into them (common/Navigation.h).
 #include "salon/PlayAreas.h"
 
 #include "common/Navigation.h"
