@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "app/Settings.h"
+#include "common/Settings.h"
 #include "engine/base/Log.h"
 #include "engine/host/MessageBox.h"
 #include "engine/storage/UserDefault.h"

@@ -2,15 +2,15 @@
 
 #include <tuple>
 
-#include "app/BannerSqueeze.h"
-#include "app/DesignGrid.h"
-#include "app/GoogleAnalytics.h"
-#include "app/Level_Screen.h"
-#include "app/PictureButton.h"
-#include "app/ScreenTouch.h"
-#include "app/Settings.h"
-#include "app/SoundToggle.h"
 #include "app/demoClass.h"
+#include "common/BannerSqueeze.h"
+#include "common/DesignGrid.h"
+#include "common/GoogleAnalytics.h"
+#include "common/Navigation.h"
+#include "common/PictureButton.h"
+#include "common/ScreenTouch.h"
+#include "common/Settings.h"
+#include "common/SoundToggle.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animation.h"
 #include "engine/audio/SoundEngine.h"
@@ -79,11 +79,15 @@ bool HelloWorld::init() {
     return true;
 }
 
+eng::Scene* homeScene() {
+    return HelloWorld::scene();
+}
+
 void HelloWorld::StartAction(eng::Object*) {
     // A second press in the frame that already asked for the selection builds no second one.
-    if (eng::Director::shared().getPendingScene()) return;
+    if (sceneRequested()) return;
     eng::SoundEngine::shared().playEffect(kClick);
-    eng::Director::shared().replaceScene(Level_Screen::scene());
+    goToSelection();
 }
 
 void HelloWorld::SoundAction(eng::Object*) {
@@ -104,7 +108,7 @@ void HelloWorld::ccTouchesMoved(eng::TouchSet* touches, eng::Event*) {
 }
 
 void HelloWorld::ccTouchesEnded(eng::TouchSet* touches, eng::Event*) {
-    if (storeSceneTouch(touches, Touch_Location)) logSceneTouchEnd(Touch_Location);
+    if (storeSceneTouch(touches, Touch_Location)) logTouchEnd(Touch_Location);
 }
 
 void HelloWorld::keyBackClicked() {

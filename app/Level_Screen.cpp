@@ -5,16 +5,15 @@
 #include <string>
 #include <tuple>
 
-#include "app/BannerSqueeze.h"
-#include "app/DesignGrid.h"
-#include "app/GoogleAnalytics.h"
-#include "app/HelloWorld.h"
-#include "app/PictureButton.h"
-#include "app/SalonScenes.h"
-#include "app/ScreenTouch.h"
-#include "app/Settings.h"
-#include "app/SoundToggle.h"
 #include "app/demoClass.h"
+#include "common/BannerSqueeze.h"
+#include "common/DesignGrid.h"
+#include "common/GoogleAnalytics.h"
+#include "common/Navigation.h"
+#include "common/PictureButton.h"
+#include "common/ScreenTouch.h"
+#include "common/Settings.h"
+#include "common/SoundToggle.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
@@ -26,8 +25,7 @@ namespace {
 
 constexpr const char* kClick = "BtnpressSound.mp3";
 constexpr SoundPictures kSoundPictures{"Home_soundon.png", "Home_soundoff.png"};
-constexpr const char* kAnimals[Level_Screen::kAnimalCount] = {"Cat",   "Donkey", "Frog",  "Mouse",
-                                                              "Panda", "Pig",    "Sheep", "Tiger"};
+constexpr const char* kAnimals[kAnimalCount] = {"Cat", "Donkey", "Frog", "Mouse", "Panda", "Pig", "Sheep", "Tiger"};
 constexpr eng::Vec2 kHiddenPosition{10000.0f, 10000.0f};
 constexpr std::uint8_t kDimmed = 200;
 constexpr std::uint8_t kFull = 255;
@@ -40,6 +38,10 @@ std::string animalPicture(int index, int n) {
 }
 
 }  // namespace
+
+eng::Scene* selectionScene() {
+    return Level_Screen::scene();
+}
 
 Level_Screen::Level_Screen() = default;
 Level_Screen::~Level_Screen() = default;
@@ -168,9 +170,11 @@ void Level_Screen::PreviousAction(eng::Object*) {
 }
 
 void Level_Screen::openSalon(int animalIndex) {
+    // One request a frame: a second tap, or a tap after Back or the back key, opens nothing more.
+    if (sceneRequested()) return;
     hideMore();
     eng::SoundEngine::shared().playEffect(kClick);
-    eng::Director::shared().replaceScene(salonScene(animalIndex));
+    goToSalon(animalIndex);
 }
 
 void Level_Screen::CatAction(eng::Object*) {
@@ -199,13 +203,14 @@ void Level_Screen::TigerAction(eng::Object*) {
 }
 
 void Level_Screen::BackAction(eng::Object*) {
+    if (sceneRequested()) return;
     eng::SoundEngine::shared().playEffect(kClick);
     Back_Button->setEnabled(false);
-    eng::Director::shared().replaceScene(HelloWorld::scene());
+    goHome();
 }
 
 void Level_Screen::keyBackClicked() {
-    eng::Director::shared().replaceScene(HelloWorld::scene());
+    goHome();
 }
 
 void Level_Screen::SoundAction(eng::Object*) {
@@ -235,5 +240,5 @@ void Level_Screen::ccTouchesMoved(eng::TouchSet* touches, eng::Event*) {
 }
 
 void Level_Screen::ccTouchesEnded(eng::TouchSet* touches, eng::Event*) {
-    if (storeTouch(touches)) logSceneTouchEnd(Touch_Location);
+    if (storeTouch(touches)) logTouchEnd(Touch_Location);
 }

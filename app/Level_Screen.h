@@ -3,6 +3,7 @@
 // interstitial at every opening.
 #pragma once
 
+#include "common/Navigation.h"
 #include "engine/base/ZeroedCreate.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Screen.h"
@@ -16,8 +17,6 @@ class MenuItemImage;
 // create() and scene() come from eng::Screen.
 class Level_Screen : public eng::Screen<Level_Screen> {
 public:
-    static constexpr int kAnimalCount = 8;
-
     ~Level_Screen() override;
 
     // Builds the screen at page 1; false only when the engine layer's own init fails.
@@ -25,7 +24,7 @@ public:
     void ccTouchesBegan(eng::TouchSet* touches, eng::Event* event) override;
     void ccTouchesMoved(eng::TouchSet* touches, eng::Event* event) override;
     void ccTouchesEnded(eng::TouchSet* touches, eng::Event* event) override;
-    // Home, without a click.
+    // Home, without a click; nothing when a new scene was asked for in this frame (sceneRequested).
     void keyBackClicked() override;
 
     // Swaps all eight buttons between their "1" and "2" pictures (normal and pressed).
@@ -44,7 +43,7 @@ public:
     void PigAction(eng::Object* sender);
     void SheepAction(eng::Object* sender);
     void TigerAction(eng::Object* sender);
-    // The click, Back disabled, then home.
+    // The click, Back disabled, then home; nothing when a new scene was asked for in this frame.
     void BackAction(eng::Object* sender);
     // Mute or unmute (no click) and swap the toggle's normal picture.
     void SoundAction(eng::Object* sender);
@@ -82,6 +81,7 @@ protected:
 private:
     // Keeps the first touch's scene point and drops unused textures; false for an empty set.
     bool storeTouch(eng::TouchSet* touches);
-    // hideMore, the click, then the salon of the animal at selection index animalIndex (0 cat .. 7 tiger).
+    // hideMore, the click, then the salon of the animal at selection index animalIndex (0 cat .. 7 tiger);
+    // nothing when a new scene was asked for in this frame.
     void openSalon(int animalIndex);
 };

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "app/BannerSqueeze.h"
-#include "app/DesignGrid.h"
-#include "app/HomeScene.h"
 #include "app/demoClass.h"
+#include "common/BannerSqueeze.h"
+#include "common/DesignGrid.h"
+#include "common/Navigation.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 
@@ -63,7 +63,7 @@ void SplashActivity::ScaleMyViewTopAds(float) {
 }
 
 bool SplashActivity::readTouch(eng::TouchSet* touches) {
-    const std::optional<eng::Vec2> scenePoint = eng::Director::shared().firstTouchInScene(touches);
+    const std::optional<eng::Vec2> scenePoint = eng::firstTouchLocation(touches);
     if (!scenePoint) return false;
     // A layer squeezed to height 0 has no inverse: its touches hit nothing.
     const std::optional<eng::Vec2> local = tryConvertToNodeSpace(*scenePoint);
@@ -85,10 +85,7 @@ void SplashActivity::ccTouchesEnded(eng::TouchSet* touches, eng::Event*) {
     // A square window has no play picture; any touch end opens home there, so a child is never stuck.
     const bool opensHome = Play_Sprite ? located && Play_Sprite->boundingBox().containsPoint(Touch_Location) : true;
     // A second touch end in the frame that already asked for home builds no second home.
-    if (opensHome && !eng::Director::shared().getPendingScene()) {
-        eng::Director::shared().replaceScene(homeScene());
-        eng::log("method called");
-    }
+    if (opensHome && goHome()) eng::log("method called");
     eng::log("ccp(POSX*%2.0f,POSY*%2.0f)", static_cast<double>(Touch_Location.x),
              static_cast<double>(Touch_Location.y));
 }

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <memory>
 
-#include "app/AnalyticsSettings.h"
 #include "app/AppDelegate.h"
+#include "common/AnalyticsSettings.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Clock.h"

@@ -1,7 +1,7 @@
-// Opens the salon of an animal by its selection index for the front end.
+// The salons' scene by selection index, the navigation's way into them (common/Navigation.h).
 #include "salon/PlayAreas.h"
 
-#include "app/SalonScenes.h"
+#include "common/Navigation.h"
 #include "engine/base/Log.h"
 
 eng::Scene* salonScene(int animalIndex) {

@@ -5,9 +5,10 @@
 #include <tuple>
 #include <vector>
 
-#include "app/GoogleAnalytics.h"
-#include "app/PictureButton.h"
-#include "app/Settings.h"
+#include "common/DesignGrid.h"
+#include "common/GoogleAnalytics.h"
+#include "common/PictureButton.h"
+#include "common/Settings.h"
 #include "engine/actions/PropertyActions.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Sequence.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "salon/controls/Sound_Toggle.h"
 #include "salon/core/MenuPanel.h"
 #include "salon/core/PlayArea.h"
 #include "salon/hair/Strand_Loops.h"
@@ -108,8 +110,9 @@ bool PlayArea::init() {
     setTouchEnabled(true);
 
     Win_Size = eng::Director::shared().winSize();
-    Scale_X = Win_Size.width / kDesignWidth;
-    Scale_Y = Win_Size.height * (1.0f / kDesignHeight);
+    const eng::Vec2 scale = designScale(Win_Size);
+    Scale_X = scale.x;
+    Scale_Y = scale.y;
     const eng::Vec2 centre{Win_Size.width / 2.0f, Win_Size.height / 2.0f};
 
     // Background and the animal with what it wears.
@@ -136,9 +139,9 @@ bool PlayArea::init() {
     // The hanging sound and back signs.
     eng::Vec2 signPoint = design(550, 915);
     signPoint.y += I5_Height;
-    const char* soundPicture = sound_On_Off == 1 ? "Menu_SoundOn.png" : "Menu_SoundOff.png";
-    std::tie(Sound_Button, Sound_Menu) = addPictureButton(
-        this, soundPicture, this, menu_selector(PlayArea::SoundAction), Scale_X, Scale_Y, signPoint, 8);
+    std::tie(Sound_Button, Sound_Menu) =
+        addPictureButton(this, soundPicture(kSalonSoundPictures), this, menu_selector(PlayArea::SoundAction), Scale_X,
+                         Scale_Y, signPoint, 8);
     Sound_Button->setAnchorPoint({0.5f, 1.0f});
     Sound_Button->runAction(swing(5.0f, -5.0f, 2.0f));
     signPoint = design(680, 915);

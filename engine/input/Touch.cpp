@@ -23,7 +23,9 @@ void Touch::moveTo(Vec2 viewPoint) {
     m_current = viewPoint;
 }
 
-TouchSet* TouchSet::create() { return static_cast<TouchSet*>((new TouchSet())->autorelease()); }
+TouchSet* TouchSet::create() {
+    return static_cast<TouchSet*>((new TouchSet())->autorelease());
+}
 
 TouchSet::~TouchSet() {
     for (Touch* t : m_touches) t->release();
@@ -39,6 +41,12 @@ void TouchSet::add(Touch* touch) {
 
 bool TouchSet::contains(const Touch* touch) const {
     return std::find(m_touches.begin(), m_touches.end(), touch) != m_touches.end();
+}
+
+std::optional<Vec2> firstTouchLocation(const TouchSet* touches) {
+    const Touch* touch = touches ? touches->anyObject() : nullptr;
+    if (!touch) return std::nullopt;
+    return touch->getLocation();
 }
 
 Array* TouchSet::toArray() const {

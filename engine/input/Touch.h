@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Array.h"
@@ -74,6 +75,9 @@ private:
     TouchSet() = default;
     std::vector<Touch*> m_touches;
 };
+
+// The first touch of touches (the lowest id) as a scene point; nothing for a null or empty set.
+[[nodiscard]] std::optional<Vec2> firstTouchLocation(const TouchSet* touches);
 
 // What a touch callback is told about its delivery.
 class Event {

@@ -28,12 +28,6 @@ void Director::setFrameSize(float width, float height) {
     m_winSize = {width, height};
 }
 
-std::optional<Vec2> Director::firstTouchInScene(const TouchSet* touches) const {
-    const Touch* touch = touches ? touches->anyObject() : nullptr;
-    if (!touch) return std::nullopt;
-    return toScene(touch->getLocationInView());
-}
-
 void Director::runWithScene(Scene* s) {
     replaceScene(s);
 }

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "engine/base/Clock.h"
@@ -37,8 +36,6 @@ public:
     [[nodiscard]] Size winSize() const { return m_winSize; }
     // View point (origin top left, y down) -> scene point (origin bottom left): (x, H - y).
     [[nodiscard]] Vec2 toScene(Vec2 viewPoint) const override { return {viewPoint.x, m_winSize.height - viewPoint.y}; }
-    // The first touch of touches (the lowest id) as a scene point; nothing for a null or empty set.
-    [[nodiscard]] std::optional<Vec2> firstTouchInScene(const TouchSet* touches) const;
 
     // Both only keep s as pending (retained); the switch happens at the next frame boundary. A second call
     // before it wins and the earlier pending scene is released unrun.

@@ -1,5 +1,5 @@
 // The salon's per-frame banner squeeze check.
-#include "app/BannerSqueeze.h"
+#include "common/BannerSqueeze.h"
 #include "salon/core/PlayArea.h"
 
 void PlayArea::ScaleMyView(float) {

@@ -1,7 +1,8 @@
 // The salon's sound button: mutes and restores music and effects.
-#include "app/SoundToggle.h"
+#include "salon/controls/Sound_Toggle.h"
+
 #include "salon/core/PlayArea.h"
 
 void PlayArea::SoundAction(eng::Object*) {
-    toggleSound(Sound_Button, SoundPictures{"Menu_SoundOn.png", "Menu_SoundOff.png"});
+    toggleSound(Sound_Button, kSalonSoundPictures);
 }

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "app/DesignGrid.h"
-#include "app/Settings.h"
+#include "common/DesignGrid.h"
+#include "common/Settings.h"
 #include "engine/actions/PositionActions.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/scene/Sprite.h"

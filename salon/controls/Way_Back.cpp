@@ -1,23 +1,14 @@
 // The salon's two ways back to the animal selection: the back button (log lines, the tool sounds one by
-// one, every effect, then its click) and the device back key (every effect, no click).
-#include "app/Level_Screen.h"
+// one, every effect, then its click) and the device back key (every effect, no click). A second request in
+// the frame that already asked for a new scene (another press of the key, or Back and the key together)
+// builds no second selection and leaves the first one's click alone.
+#include "common/Navigation.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
 #include "salon/core/PlayArea.h"
 
-namespace {
-
-// True once a way back has asked for the selection in this frame: a second request (another press of the
-// key, or Back and the key together) builds no second selection and leaves the first one's click alone.
-bool leaving() {
-    return eng::Director::shared().getPendingScene() != nullptr;
-}
-
-}  // namespace
-
 void PlayArea::Back_LevelAction(eng::Object*) {
-    if (leaving()) return;
+    if (sceneRequested()) return;
     const char* animal = profile().Animal_Name;
     eng::log("You Pressed Previous Button %s vontra 1", animal);
     eng::SoundEngine& sound = eng::SoundEngine::shared();
@@ -26,11 +17,11 @@ void PlayArea::Back_LevelAction(eng::Object*) {
     sound.stopAllEffects();
     sound.playEffect("BtnpressSound.mp3");
     eng::log("You Pressed Previous Button %s vontra 3", animal);
-    eng::Director::shared().replaceScene(Level_Screen::scene());
+    goToSelection();
 }
 
 void PlayArea::keyBackClicked() {
-    if (leaving()) return;
+    if (sceneRequested()) return;
     eng::SoundEngine::shared().stopAllEffects();
-    eng::Director::shared().replaceScene(Level_Screen::scene());
+    goToSelection();
 }

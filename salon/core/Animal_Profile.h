@@ -6,11 +6,12 @@
 #include <span>
 #include <string>
 
+#include "common/Navigation.h"
 #include "engine/base/Geometry.h"
 
-// The eight animals in selection order; the value is the profile's Animal_Index.
+// The eight animals in selection order (kAnimalCount of them); the value is the profile's Animal_Index.
 enum class Animal : int { Cat, Donkey, Frog, Mouse, Panda, Pig, Sheep, Tiger };
-inline constexpr int kAnimalCount = 8;
+static_assert(static_cast<int>(Animal::Tiger) + 1 == kAnimalCount);
 
 // The background effects one press of the effects button can show.
 enum class Clipart_Effect : int { None, Heart, Blow, Leaf, RandomCircle, RandomFlow, Snow };

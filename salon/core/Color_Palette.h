@@ -6,6 +6,9 @@
 
 #include "engine/base/Color.h"
 
+// The number of hair colours: swatches, palette entries and colour numbers 0..kColorCount - 1.
+inline constexpr int kColorCount = 60;
+
 // Colour k (0..59) as a tint of red, green and blue bytes; the same for every animal.
 // clang-format off
 inline constexpr eng::Color3B Color_Palette[] = {
@@ -25,4 +28,4 @@ inline constexpr eng::Color3B Color_Palette[] = {
     {170, 105, 57},  {157, 125, 117}, {172, 63, 3},    {121, 42, 14},   {89, 57, 45},
 };
 // clang-format on
-static_assert(std::size(Color_Palette) == 60, "one entry per hair colour");
+static_assert(std::size(Color_Palette) == kColorCount, "one entry per hair colour");

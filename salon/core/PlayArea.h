@@ -2,10 +2,11 @@
 // object; its methods are defined by concern in salon/controls, hair, grooming, styling and salon/ itself.
 #pragma once
 
-#include "app/DesignGrid.h"
+#include "common/DesignGrid.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "salon/core/Animal_Profile.h"
+#include "salon/core/Color_Palette.h"
 #include "salon/core/Strand_Arrays.h"
 #include "salon/core/XTLayer.h"
 
@@ -33,7 +34,6 @@ inline constexpr eng::Vec2 Hidden_Position{10000.0f, 10000.0f};
 
 inline constexpr int kWaterDropCount = 35;
 inline constexpr int kShampooBubbleCount = 30;
-inline constexpr int kColorCount = 60;
 inline constexpr int kToolSoundCount = 11;
 
 // Fields are public: the salon's parts read and write them directly on the one layer. Node pointers
@@ -106,6 +106,9 @@ public:
     void SadAnimation();
     void BlowAnimation();
     void WeardAnimation();
+    // A face reaction that fires once per touch: when pending (one of the flags a touch began sets) is
+    // still set, clears it, stops the face's loop and starts face (one of the five above); else nothing.
+    void reactOnce(bool& pending, void (PlayArea::*face)());
     // The oil sparkle at (x, y), layer coordinates taken as they are (the touch point).
     void Run_StarAnimation(float x, float y);
     // The oil sparkle back to Hidden_Position; its loop keeps running there.
@@ -119,15 +122,16 @@ public:
     // added on top of whatever the bubble runs.
     void washBubble(eng::Sprite* bubble);
     // salon/grooming: touch handling, the one place that calls the tools' steps, in their fixed order.
-    // Each takes the set's first touch, converted into this layer's space, and first drops unused textures.
+    // Each gets the point the gesture layer stored (the set's first touch in this layer's space), keeps it
+    // in Touch_Location and first drops unused textures.
     // Began: ignore zone, photo clean-up, edit controls, shower head, shelf band, reactions, probes, the
     // comb and then the dryer or the painting, and the first flagged tool's sound (its id in Tool_Sound_Ids).
-    void xtTouchesBegan(eng::TouchSet* touches, eng::Event* event) override;
+    void xtTouchesBegan(eng::Vec2 position) override;
     // Moved: above the shelf band, the probes to the finger, the washing steps, then the one hair tool.
-    void xtTouchesMoved(eng::TouchSet* touches, eng::Event* event) override;
+    void xtTouchesMoved(eng::Vec2 position) override;
     // Ended, also for a cancelled touch: stops what the touch started (looping sounds, edit schedules,
     // shower, sparkle, strand loops, comb catches), starts the drips of wet fur, lays the shelf page out.
-    void xtTouchesEnded(eng::TouchSet* touches, eng::Event* event) override;
+    void xtTouchesEnded(eng::Vec2 position) override;
     // Taps, double taps and long taps do nothing in the salon.
     void xtTapGesture(eng::Vec2 position) override;
     void xtDoubleTapGesture(eng::Vec2 position) override;
@@ -135,7 +139,7 @@ public:
     // A horizontal swipe whose last began or moved y lies in the shelf band turns the shelf page (right:
     // back, left: on) as the page arrows do; distance and speed are not used.
     void xtSwipeGesture(XTTouchDirection direction, float distance, float speed) override;
-    // The point forms stay the gesture layer's empty ones.
+    // The set forms stay the gesture layer's empty ones.
     using XTLayer::xtTouchesBegan;
     using XTLayer::xtTouchesEnded;
     using XTLayer::xtTouchesMoved;

@@ -1,5 +1,5 @@
 // The eight animals' strand tables: the design point of every strand root, in strand order (build order).
-// The data lives with the hair (salon/hair/Strand_Layouts.cpp); the profiles point their Hair_Points at it.
+// Defined beside this header (Strand_Layouts.cpp), with the profiles that point their Hair_Points at it.
 #pragma once
 
 #include "engine/base/Geometry.h"

@@ -24,11 +24,12 @@ eng::Array* XTLayer::xtAllTouchextromSet(eng::TouchSet* touches) {
 
 bool XTLayer::eventPoint(eng::TouchSet* touches, const char* phase, eng::Vec2& point) {
     // The event's touch is the set's first, element 0 of xtAllTouchextromSet.
-    const std::optional<eng::Vec2> scene = eng::Director::shared().firstTouchInScene(touches);
+    const std::optional<eng::Vec2> scene = eng::firstTouchLocation(touches);
     if (!scene) {
         eng::log("XTLayer: touches %s without a touch, ignored", phase);
         return false;
     }
+    // The layer's space, which a banner squeeze scales: the one the salon's boxes and probes live in.
     point = convertToNodeSpace(*scene);
     return true;
 }

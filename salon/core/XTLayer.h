@@ -75,6 +75,10 @@ private:
     // The event's touch (the first of the set) in layer coordinates; false for an empty or missing set,
     // which is logged and must not be read.
     bool eventPoint(eng::TouchSet* touches, const char* phase, eng::Vec2& point);
-    // Steps 3 to 7 of a touch end: swipe, long tap or one more tap.
+    // What a touch end makes of the finger's travel from its start point, dt ms after its began time; the
+    // first that holds wins: a horizontal swipe (mostly sideways, farther than the swipe distance on a 0..300
+    // scale of the window width, quicker than the swipe time), a vertical one likewise (window height), a
+    // long tap (held at least the long-tap time), else one more tap (the first of a run restarts the began
+    // time and starts the tap wait).
     void decideGesture(std::int32_t dt);
 };

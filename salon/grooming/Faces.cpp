@@ -1,4 +1,4 @@
-// The animal's face loops (normal, happy, sad, blow, weird) and the oil sparkle.
+// The animal's face loops (normal, happy, sad, blow, weird), the reaction once per touch and the oil sparkle.
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
 #include "engine/actions/Repeat.h"
@@ -45,6 +45,13 @@ void PlayArea::BlowAnimation() {
 
 void PlayArea::WeardAnimation() {
     runFaceLoop(*this, Face_Kind::Weird, kFaceDelay);
+}
+
+void PlayArea::reactOnce(bool& pending, void (PlayArea::*face)()) {
+    if (!pending) return;
+    pending = false;
+    Face_Sprite->stopAllActions();
+    (this->*face)();
 }
 
 void PlayArea::Set_StarAnimation() {

@@ -8,8 +8,8 @@
 #include "engine/ui/MenuItemImage.h"
 #include "salon/core/MenuPanel.h"
 #include "salon/core/PlayArea.h"
+#include "salon/grooming/Tool_Steps.h"
 #include "salon/grooming/Touch_Shared.h"
-#include "salon/grooming/tools/Tool_Steps.h"
 
 namespace {
 
@@ -101,8 +101,8 @@ void startToolSound(PlayArea& salon) {
 
 }  // namespace
 
-void PlayArea::xtTouchesBegan(eng::TouchSet* touches, eng::Event*) {
-    Touch_Location = grooming::touchPoint(*this, *touches);
+void PlayArea::xtTouchesBegan(eng::Vec2 position) {
+    Touch_Location = position;
     const eng::Vec2 p = Touch_Location;
     grooming::dropUnusedTextures();
     if (Camera_Disabled) {

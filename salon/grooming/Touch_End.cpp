@@ -1,19 +1,17 @@
 // The salon's touch end, also run for a cancelled touch: it ends everything the touch started, starts
 // the drips of wet fur, lets the comb and the dryer finish and lays the current shelf page out again.
+#include "common/ScreenTouch.h"
 #include "engine/audio/SoundEngine.h"
-#include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "salon/core/PlayArea.h"
+#include "salon/grooming/Tool_Steps.h"
 #include "salon/grooming/Touch_Shared.h"
-#include "salon/grooming/tools/Tool_Steps.h"
 
-void PlayArea::xtTouchesEnded(eng::TouchSet* touches, eng::Event*) {
-    Touch_Location = grooming::touchPoint(*this, *touches);
+void PlayArea::xtTouchesEnded(eng::Vec2 position) {
+    Touch_Location = position;
     grooming::dropUnusedTextures();
-    if (static_cast<Animal>(profile().Animal_Index) != Animal::Mouse)
-        eng::log("--->  X : %3.0f  Y : %3.0f", static_cast<double>(Touch_Location.x),
-                 static_cast<double>(Touch_Location.y));
+    if (static_cast<Animal>(profile().Animal_Index) != Animal::Mouse) logTouchEnd(Touch_Location);
     // Looping effects only: the tool sounds (a second finger's too) end, a button's click plays out.
     eng::SoundEngine::shared().stopAllLoopingEffects();
     Last_Touch_Y = Touch_Location.y;

@@ -2,8 +2,8 @@
 // flags are set run, and then the first hair tool whose mode is 1, alone.
 #include "engine/scene/Sprite.h"
 #include "salon/core/PlayArea.h"
+#include "salon/grooming/Tool_Steps.h"
 #include "salon/grooming/Touch_Shared.h"
-#include "salon/grooming/tools/Tool_Steps.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ grooming::Tool_Step grooming::movedHairTool(const PlayArea& salon) {
     return nullptr;
 }
 
-void PlayArea::xtTouchesMoved(eng::TouchSet* touches, eng::Event*) {
-    Touch_Location = grooming::touchPoint(*this, *touches);
+void PlayArea::xtTouchesMoved(eng::Vec2 position) {
+    Touch_Location = position;
     grooming::dropUnusedTextures();
     Last_Touch_Y = Touch_Location.y;
     if (Last_Touch_Y < grooming::shelfBandTop(*this)) return;

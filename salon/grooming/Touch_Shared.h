@@ -1,16 +1,11 @@
-// What the salon's touch handlers share: the event's one point, the lines of the touch bands and the
-// chain of hair tools. Internal to salon/grooming.
+// What the salon's touch handlers share: the lines of the touch bands, the chain of hair tools and the
+// texture purge. Internal to salon/grooming.
 #pragma once
 
 #include "engine/base/Geometry.h"
-#include "engine/input/Touch.h"
 #include "salon/core/PlayArea.h"
 
 namespace grooming {
-
-// The set's first touch (the one the gesture layer takes) in the salon layer's space; with the layer at
-// its starting transform this is the scene point. The set is never empty (the gesture layer checks it).
-[[nodiscard]] eng::Vec2 touchPoint(const PlayArea& salon, const eng::TouchSet& touches);
 
 // The top of the shelf band: a began or moved y strictly below it reaches no tool.
 [[nodiscard]] inline float shelfBandTop(const PlayArea& salon) {
@@ -22,7 +17,7 @@ namespace grooming {
     return salon.Scale_Y * 450.0f;
 }
 
-// A tool's step in one touch phase (tools/Tool_Steps.h).
+// A tool's step in one touch phase (Tool_Steps.h).
 using Tool_Step = void (*)(PlayArea&);
 
 // The hair tool a move drives: the step of the first mode equal to 1 in the order comb, dryer, scissors,

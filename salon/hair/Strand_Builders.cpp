@@ -1,10 +1,11 @@
 // The strand builders: a stub and, over it, a long strand at every root of the animal's layout, all in the
 // animal's starting colour; one algorithm for the eight animals, driven by the profile.
 #include <cassert>
-#include <cstdio>
+#include <string>
 
 #include "engine/scene/Sprite.h"
 #include "salon/core/PlayArea.h"
+#include "salon/core/Strand_Pictures.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ constexpr float kStubDrop = 5.0f;
 void PlayArea::setCharacterShortHair() {
     const Animal_Profile& p = profile();
     assert(static_cast<int>(p.Hair_Points.size()) == hairCount() && "strand table of another length");
-    char picture[32];
-    std::snprintf(picture, sizeof picture, "hair_shorthair%d.png", p.Animal_Index);
+    const std::string picture = stubPicture(p.Animal_Index);
     for (int i = 0; i < hairCount(); ++i) {
         eng::Sprite* stub = eng::Sprite::create(picture);
         Hair_Short[i] = stub;
@@ -36,8 +36,7 @@ void PlayArea::setCharacterShortHair() {
 void PlayArea::setCharacterHair() {
     const Animal_Profile& p = profile();
     assert(static_cast<int>(p.Hair_Points.size()) == hairCount() && "strand table of another length");
-    char picture[32];
-    std::snprintf(picture, sizeof picture, "hair_stright%d_1.png", p.Animal_Index);
+    const std::string picture = strandPicture(Strand_Look::Straight, p.Animal_Index);
     for (int i = 0; i < hairCount(); ++i) {
         eng::Sprite* strand = eng::Sprite::create(picture);
         Hair_Long[i] = strand;

@@ -2,29 +2,23 @@
 // the touch handlers to run; the salon keeps one set of each kind and replaces it at the next preparation.
 #include "salon/hair/Strand_Loops.h"
 
-#include <cstdio>
-
 #include "engine/render/TextureCache.h"
 #include "salon/core/PlayArea.h"
+#include "salon/core/Strand_Pictures.h"
 
 namespace {
 
 constexpr float kFrameSeconds = 0.03f;
 
-// One kind of loop: its frame pictures (colour, frame number) and how many frames it has.
+// One kind of loop: the strand look whose frames it shows and how many frames it has.
 struct Loop_Kind {
-    const char* pattern;
+    Strand_Look look;
     int frames;
 };
-constexpr Loop_Kind kBlowLoop{"hair_blow_animation%d_%d.png", 4};
-constexpr Loop_Kind kStraightLoop{"hair_stright%d_%d.png", 3};
-constexpr Loop_Kind kCurlyLoop{"hair_curly%d_%d.png", 3};
+constexpr Loop_Kind kBlowLoop{Strand_Look::Blow, 4};
+constexpr Loop_Kind kStraightLoop{Strand_Look::Straight, 3};
+constexpr Loop_Kind kCurlyLoop{Strand_Look::Curly, 3};
 static_assert(kBlowLoop.frames <= 4 && kStraightLoop.frames <= 4 && kCurlyLoop.frames <= 4);
-
-// The picture of frame (from 1) of kind's loop in colour.
-void framePicture(const Loop_Kind& kind, int colour, int frame, char (&picture)[48]) {
-    std::snprintf(picture, sizeof picture, kind.pattern, colour, frame);
-}
 
 // Replaces each strand's loop of one kind: the references held so far are dropped first, then a new
 // frame animation in the strand's colour (no frames outside 0..59), its one-pass action (kept) and its
@@ -49,9 +43,7 @@ void prepareLoops(const Loop_Kind& kind, Strand_Array<int> colours, Strand_Array
                     animation->addFrame(texture);
                     continue;
                 }
-                char picture[48];
-                framePicture(kind, colour, frame, picture);
-                animation->addSpriteFrameWithFileName(picture);
+                animation->addSpriteFrameWithFileName(strandPicture(kind.look, colour, frame));
                 texture = animation->frameAt(animation->frameCount() - 1);
             }
         }
@@ -66,11 +58,8 @@ void prepareLoops(const Loop_Kind& kind, Strand_Array<int> colours, Strand_Array
 void readAheadLoopPictures(int colour) {
     if (colour < 0 || colour >= kColorCount) return;
     for (const Loop_Kind* kind : {&kBlowLoop, &kStraightLoop, &kCurlyLoop})
-        for (int frame = 1; frame <= kind->frames; ++frame) {
-            char picture[48];
-            framePicture(*kind, colour, frame, picture);
-            eng::TextureCache::shared().load(picture);
-        }
+        for (int frame = 1; frame <= kind->frames; ++frame)
+            eng::TextureCache::shared().load(strandPicture(kind->look, colour, frame));
 }
 
 void PlayArea::Curly_Stright_Blow_Animation() {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cassert>
 
-#include "app/Settings.h"
+#include "common/Settings.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"

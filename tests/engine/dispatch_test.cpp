@@ -218,14 +218,14 @@ TEST_F(DispatchTest, TouchesKeepStartPreviousAndCurrentPointsInViewAndScene) {
     EXPECT_EQ(p->lastTouch->getStartLocation(), (Vec2{10, 1000}));
 }
 
-TEST_F(DispatchTest, FirstTouchInSceneIsTheLowestIdFlippedAndNothingForNoTouch) {
+TEST_F(DispatchTest, FirstTouchLocationIsTheLowestIdFlippedAndNothingForNoTouch) {
     const Director& d = Director::shared();
-    EXPECT_FALSE(d.firstTouchInScene(nullptr).has_value());
+    EXPECT_FALSE(firstTouchLocation(nullptr).has_value());
     TouchSet* set = TouchSet::create();
-    EXPECT_FALSE(d.firstTouchInScene(set).has_value());
+    EXPECT_FALSE(firstTouchLocation(set).has_value());
     set->add(Touch::create(5, {300, 4}, d));
     set->add(Touch::create(2, {10, 24}, d));
-    EXPECT_EQ(d.firstTouchInScene(set), std::optional<Vec2>(Vec2{10, 1000}));
+    EXPECT_EQ(firstTouchLocation(set), std::optional<Vec2>(Vec2{10, 1000}));
 }
 
 TEST_F(DispatchTest, BackKeyReachesLayersWithItOnInRegistrationOrderWhateverTheirTouchSwitch) {

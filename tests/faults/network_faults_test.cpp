@@ -8,8 +8,8 @@
 #include <string>
 #include <thread>
 
-#include "app/AnalyticsSettings.h"
-#include "app/SalonScenes.h"
+#include "common/AnalyticsSettings.h"
+#include "common/Navigation.h"
 #include "engine/net/CurlHttpTransport.h"
 #include "engine/net/HttpClient.h"
 #include "salon/core/PlayArea.h"

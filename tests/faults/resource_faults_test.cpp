@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AnalyticsSettings.h"
-#include "app/SalonScenes.h"
+#include "common/AnalyticsSettings.h"
+#include "common/Navigation.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"

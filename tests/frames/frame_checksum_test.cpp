@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/AnalyticsSettings.h"
+#include "common/AnalyticsSettings.h"
 #include "engine/base/Random.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Rasterizer.h"
@@ -56,7 +56,8 @@ void expectCommitted(const std::string& name, const eng::Canvas& frame) {
     std::filesystem::create_directories("screenshots", ec);
     const bool saved = frame.toImage().save("screenshots/" + file, true);
     ADD_FAILURE() << name << ": "
-                  << (it == sums.end() ? "no checksum committed" : "committed " + hex(it->second) + ", drawn " + hex(got))
+                  << (it == sums.end() ? "no checksum committed"
+                                       : "committed " + hex(it->second) + ", drawn " + hex(got))
                   << (saved ? "; the frame is screenshots/" + file : "") << "; if the new look is meant, the line in "
                   << FURNELLE_FRAME_CHECKSUMS << " is: " << name << " " << hex(got);
 }

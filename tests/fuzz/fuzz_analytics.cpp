@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/AnalyticsSettings.h"
+#include "common/AnalyticsSettings.h"
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 

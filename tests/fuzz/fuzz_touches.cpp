@@ -11,8 +11,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/AnalyticsSettings.h"
-#include "app/SalonScenes.h"
+#include "common/AnalyticsSettings.h"
+#include "common/Navigation.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"

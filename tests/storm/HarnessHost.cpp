@@ -1,7 +1,7 @@
 #include "tests/storm/HarnessHost.h"
 
-#include "app/AnalyticsSettings.h"
 #include "app/AndroidJNI.h"
+#include "common/AnalyticsSettings.h"
 #include "engine/scene/Director.h"
 
 namespace storm {

@@ -1,7 +1,8 @@
 // Reads every #include of the project's sources and checks it against the folder order: the engine
-// knows nothing of the game or the hosts, the game nothing of the hosts, the salon's folders include only
-// those below them, and no grooming tool includes another tool's file; the rasterizer's internals are
-// included only by engine/render and by the code that checks and measures it.
+// knows nothing of the game or the hosts, the game nothing of the hosts, what every screen shares
+// (common/) no screen, the front end and the salon not each other, the salon's folders only those below
+// them, and no grooming tool includes another tool's file; the rasterizer's internals are included only
+// by engine/render and by the code that checks and measures it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,7 +52,7 @@ const char* const kRasterFolder = "engine/render/raster/";
 
 // Where a source path stands: its top folder and, for the engine and the salon, its area.
 struct Place {
-    std::string top;   // engine, app, salon, platform, tests, bench, tools, resources, or "" (unknown)
+    std::string top;   // engine, common, app, salon, platform, tests, bench, tools, resources, or "" (unknown)
     std::string area;  // engine area, salon folder ("" for salon/ itself), host name
 };
 
@@ -73,14 +74,9 @@ bool isToolFile(const std::string& path) {
     return path.rfind(kToolsFolder, 0) == 0 && path.find('/', std::string(kToolsFolder).size()) == std::string::npos;
 }
 
-// A tool's own files are those of its stem with a source file; a header of tools/ without one (the steps
-// seam) is shared.
-bool isOwnedByAnotherTool(const std::string& from, const std::string& to) {
-    if (!isToolFile(from) || !isToolFile(to)) return false;
-    const std::string fromStem = fs::path(from).stem().string();
-    const std::string toStem = fs::path(to).stem().string();
-    if (fromStem == toStem) return false;
-    return fs::exists(kRoot / kToolsFolder / (toStem + ".cpp"));
+// tools/ holds one file per tool and nothing else, so any other file there is another tool's.
+bool isAnotherToolsFile(const std::string& from, const std::string& to) {
+    return isToolFile(from) && isToolFile(to) && from != to;
 }
 
 // Why from may not include to, or "" when it may.
@@ -103,14 +99,19 @@ std::string forbidden(const std::string& from, const std::string& to) {
     if (f.top == "raster_scenes")
         return t.top == "engine" || t.top == "raster_scenes" ? "" : "the shared raster scenes include only the engine";
     if (f.top == "bench") return "";
+    if (f.top == "common") {
+        if (t.top == "engine" || t.top == "common") return "";
+        return "what every screen shares includes only the engine and itself, no screen";
+    }
     if (f.top == "app") {
-        if (t.top == "engine" || t.top == "app") return "";
-        return "the front end includes only the engine and itself (the salons through app/SalonScenes.h)";
+        if (t.top == "engine" || t.top == "common" || t.top == "app") return "";
+        return "the front end includes only the engine, common/ and itself (the salons through common/Navigation.h)";
     }
     if (f.top == "salon") {
-        if (t.top == "engine" || t.top == "app") return "";
+        if (t.top == "engine" || t.top == "common") return "";
+        if (t.top == "app") return "the salon includes no front-end header (the selection through common/Navigation.h)";
         if (t.top != "salon") return "the game includes no host code";
-        if (isOwnedByAnotherTool(from, to)) return "a tool includes another tool's file";
+        if (isAnotherToolsFile(from, to)) return "a tool includes another tool's file";
         if (t.area == f.area) return "";
         const auto row = kSalonBelow.find(f.area);
         if (row == kSalonBelow.end()) return "salon folder " + f.area + " has no place in the salon's order";
@@ -147,7 +148,7 @@ std::string quotedInclude(const std::string& text) {
 // Quoted includes of every source file under the project's code folders, resolved to root paths.
 std::vector<Include> projectIncludes() {
     std::vector<Include> out;
-    for (const char* top : {"engine", "app", "salon", "platform", "bench", "raster_scenes", "tests", "tools"}) {
+    for (const char* top : {"engine", "common", "app", "salon", "platform", "bench", "raster_scenes", "tests", "tools"}) {
         if (!fs::exists(kRoot / top)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(kRoot / top)) {
             const std::string ext = entry.path().extension().string();
@@ -179,6 +180,18 @@ TEST(IncludeRules, EveryIncludeFollowsTheFolderOrder) {
     }
 }
 
+// What the tool rule stands on: the tools folder holds one source file per tool and nothing else; code
+// shared by tools lives in salon/grooming/.
+TEST(IncludeRules, TheToolsFolderHoldsOnlyOneSourceFilePerTool) {
+    int tools = 0;
+    for (const auto& entry : fs::directory_iterator(kRoot / kToolsFolder)) {
+        ++tools;
+        EXPECT_TRUE(entry.is_regular_file() && entry.path().extension() == ".cpp")
+            << kToolsFolder << entry.path().filename().string() << " is no tool's source file";
+    }
+    EXPECT_GT(tools, 0) << "no tools under " << kToolsFolder;
+}
+
 // The rules themselves, on edges that must and must not pass.
 TEST(IncludeRules, TheRulesTellAllowedFromForbiddenEdges) {
     struct Case {
@@ -189,24 +202,35 @@ TEST(IncludeRules, TheRulesTellAllowedFromForbiddenEdges) {
     const Case cases[] = {
         {"engine/scene/Node.cpp", "engine/base/Log.h", true},
         {"engine/base/Log.cpp", "engine/scene/Node.h", false},
-        {"engine/scene/Node.cpp", "app/Settings.h", false},
+        {"engine/scene/Node.cpp", "common/Settings.h", false},
         {"engine/audio/SoundEngine.cpp", "platform/desktop/SdlAudioBackend.h", false},
         {"engine/audio/SoundEngine.cpp", "engine/base/Log.h", true},
         {"engine/audio/SoundEngine.cpp", "engine/scene/Director.h", false},
-        {"app/Level_Screen.cpp", "app/SalonScenes.h", true},
+        {"app/Level_Screen.cpp", "common/Navigation.h", true},
         {"app/Level_Screen.cpp", "salon/PlayAreas.h", false},
         {"app/AppDelegate.cpp", "platform/android/Jni.h", false},
-        {"salon/core/PlayArea.h", "app/DesignGrid.h", true},
-        {"salon/core/PlayArea.h", "salon/hair/Strand_Layouts.h", false},
+        {"common/Navigation.cpp", "engine/scene/Director.h", true},
+        {"common/SoundToggle.cpp", "common/Settings.h", true},
+        {"common/Navigation.cpp", "app/HelloWorld.h", false},
+        {"common/Navigation.cpp", "salon/PlayAreas.h", false},
+        {"common/Settings.cpp", "platform/desktop/main.cpp", false},
+        {"salon/core/PlayArea.h", "common/DesignGrid.h", true},
+        {"salon/controls/Way_Back.cpp", "common/Navigation.h", true},
+        {"salon/controls/Way_Back.cpp", "app/Level_Screen.h", false},
+        {"salon/core/PlayArea.h", "app/AppDelegate.h", false},
+        {"salon/core/PlayArea.h", "salon/hair/Strand_Loops.h", false},
         {"salon/controls/Tool_Shelf.cpp", "salon/core/PlayArea.h", true},
-        {"salon/controls/Tool_Shelf.cpp", "salon/hair/Strand_Layouts.h", false},
+        {"salon/controls/Tool_Shelf.cpp", "salon/hair/Strand_Loops.h", false},
         {"salon/hair/Strand_Builders.cpp", "salon/controls/Tool_Shelf.h", false},
-        {"salon/grooming/Touch_Began.cpp", "salon/hair/Strand_Layouts.h", true},
+        {"salon/grooming/Touch_Began.cpp", "salon/hair/Strand_Loops.h", true},
         {"salon/grooming/Touch_Began.cpp", "salon/styling/Palette.h", false},
         {"salon/styling/Palette.cpp", "salon/grooming/Faces.h", true},
         {"salon/Salon_Scene.cpp", "salon/styling/Palette.h", true},
-        {"salon/grooming/tools/Water_Drops.cpp", "salon/grooming/tools/Water_Drops.h", true},
+        {"salon/grooming/tools/Shower.cpp", "salon/grooming/Tool_Steps.h", true},
+        {"salon/grooming/tools/Scissors.cpp", "salon/grooming/Hair_Cut.h", true},
         {"salon/grooming/tools/Shower.cpp", "salon/grooming/tools/Water_Drops.h", false},
+        {"salon/grooming/tools/Shower.cpp", "salon/grooming/tools/Water_Drops.cpp", false},
+        {"salon/grooming/tools/Scissors.cpp", "salon/grooming/tools/Hair_Cut.h", false},
         {"salon/Salon_Scene.cpp", "platform/desktop/main.cpp", false},
         {"salon/Salon_Scene.cpp", "tests/support/Harness.h", false},
         {"platform/desktop/main.cpp", "salon/PlayAreas.h", true},
@@ -214,7 +238,7 @@ TEST(IncludeRules, TheRulesTellAllowedFromForbiddenEdges) {
         {"tests/game/salon/salon_life_test.cpp", "salon/PlayAreas.h", true},
         {"bench/raster_bench.cpp", "tests/support/Harness.h", false},
         {"bench/raster_bench.cpp", "raster_scenes/RasterScene.h", true},
-        {"raster_scenes/RasterScene.cpp", "app/Settings.h", false},
+        {"raster_scenes/RasterScene.cpp", "common/Settings.h", false},
         {"engine/render/Rasterizer.cpp", "engine/scene/Node.h", false},
         {"engine/render/Rasterizer.cpp", "engine/render/raster/RasterSpan.h", true},
         {"engine/render/raster/RasterSse2.cpp", "engine/render/raster/RasterKernels.h", true},

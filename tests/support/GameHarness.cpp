@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/AppDelegate.h"
-#include "app/Settings.h"
+#include "common/Settings.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Application.h"

@@ -4,8 +4,8 @@
 
 #include "engine/scene/Sprite.h"
 #include "salon/core/PlayArea.h"
-#include "salon/grooming/tools/Tool_Shared.h"
-#include "salon/grooming/tools/Tool_Steps.h"
+#include "salon/grooming/Tool_Shared.h"
+#include "salon/grooming/Tool_Steps.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The curler: the strands under the finger play their curl loop and are marked curly; the face turns
 // happy once a touch. The curl loops are rebuilt in the strands' colours at the first move after the pick.
 #include "salon/core/PlayArea.h"
-#include "salon/grooming/tools/Tool_Shared.h"
-#include "salon/grooming/tools/Tool_Steps.h"
+#include "salon/grooming/Tool_Shared.h"
+#include "salon/grooming/Tool_Steps.h"
 
 namespace tools {
 

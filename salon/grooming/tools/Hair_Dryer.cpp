@@ -5,7 +5,7 @@
 #include "engine/actions/Repeat.h"
 #include "engine/scene/Sprite.h"
 #include "salon/core/PlayArea.h"
-#include "salon/grooming/tools/Tool_Steps.h"
+#include "salon/grooming/Tool_Steps.h"
 
 namespace {
 
@@ -109,11 +109,7 @@ namespace tools {
 
 void hairDryerBegan(PlayArea& salon) {
     salon.Curly_Stright_Blow_Animation();
-    if (salon.Blow_Pending) {
-        salon.Blow_Pending = false;
-        salon.Face_Sprite->stopAllActions();
-        salon.BlowAnimation();
-    }
+    salon.reactOnce(salon.Blow_Pending, &PlayArea::BlowAnimation);
     aim(salon, true);
 }
 

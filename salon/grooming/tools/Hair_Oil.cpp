@@ -2,8 +2,8 @@
 // the finger show again with their stubs and grow by 0.1 a move up to 1.5 x Scale_Y.
 #include "engine/scene/Sprite.h"
 #include "salon/core/PlayArea.h"
-#include "salon/grooming/tools/Tool_Shared.h"
-#include "salon/grooming/tools/Tool_Steps.h"
+#include "salon/grooming/Tool_Shared.h"
+#include "salon/grooming/Tool_Steps.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ namespace tools {
 
 void hairOilMoved(PlayArea& salon) {
     salon.Run_StarAnimation(salon.Touch_Location.x, salon.Touch_Location.y);
-    fireHappyFace(salon);
+    salon.reactOnce(salon.Happy_Pending, &PlayArea::HappyAnimation);
     const double limit = kGrowthLimit * static_cast<double>(salon.Scale_Y);
     for (int j = 0; j < salon.hairCount(); ++j) {
         if (!probeMeetsStrand(salon, j)) continue;

@@ -1,20 +1,20 @@
 // The colour painting: the strands under the finger, hidden ones too, take the chosen colour's pictures
 // (the first curly or straight frame by their curl mark, and the stub); the face turns happy once a touch.
-#include <cstdio>
+#include <string>
 
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "salon/core/PlayArea.h"
-#include "salon/grooming/tools/Tool_Shared.h"
-#include "salon/grooming/tools/Tool_Steps.h"
+#include "salon/core/Strand_Pictures.h"
+#include "salon/grooming/Tool_Shared.h"
+#include "salon/grooming/Tool_Steps.h"
 
 namespace {
 
 // Every strand under the probe in colour: only pictures and the colour index change; visibility,
 // length, turn, opacity and any running loop stay.
 void paintUnderProbe(PlayArea& salon, int colour) {
-    char stub[32];
-    std::snprintf(stub, sizeof stub, "hair_shorthair%d.png", colour);
+    const std::string stub = stubPicture(colour);
     for (int j = 0; j < salon.hairCount(); ++j) {
         if (!tools::probeMeetsStrand(salon, j)) continue;
         salon.Hair_Color_Index[j] = colour;
@@ -27,7 +27,7 @@ void paintUnderProbe(PlayArea& salon, int colour) {
 void paint(PlayArea& salon) {
     for (int colour = 0; colour < kColorCount; ++colour) {
         if (salon.Color_Selected[colour] != 1) continue;
-        tools::fireHappyFace(salon);
+        salon.reactOnce(salon.Happy_Pending, &PlayArea::HappyAnimation);
         paintUnderProbe(salon, colour);
     }
 }

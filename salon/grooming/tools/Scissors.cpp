@@ -2,9 +2,9 @@
 // roots, a falling hair from every shown strand still longer than the shortest, the weird face once a touch.
 #include "engine/scene/Sprite.h"
 #include "salon/core/PlayArea.h"
-#include "salon/grooming/tools/Hair_Cut.h"
-#include "salon/grooming/tools/Tool_Shared.h"
-#include "salon/grooming/tools/Tool_Steps.h"
+#include "salon/grooming/Hair_Cut.h"
+#include "salon/grooming/Tool_Shared.h"
+#include "salon/grooming/Tool_Steps.h"
 
 namespace tools {
 
@@ -14,11 +14,7 @@ void scissorsMoved(PlayArea& salon) {
         const float length = cut::cutStrand(salon, i);
         const double l = length;
         // A strand left short (also one that was short before this stroke) pulls the weird face.
-        if (l < 0.4 && l > cut::kShortest && salon.Cut_Reaction_Pending) {
-            salon.Cut_Reaction_Pending = false;
-            salon.Face_Sprite->stopAllActions();
-            salon.WeardAnimation();
-        }
+        if (l < 0.4 && l > cut::kShortest) salon.reactOnce(salon.Cut_Reaction_Pending, &PlayArea::WeardAnimation);
         cut::takeCutTexture(salon, i);
         if (salon.Hair_Long[i]->isVisible() && l > cut::kShortest) cut::dropFallingHair(salon, i, length);
     }

@@ -5,7 +5,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/scene/Sprite.h"
 #include "salon/core/PlayArea.h"
-#include "salon/grooming/tools/Tool_Steps.h"
+#include "salon/grooming/Tool_Steps.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The shower: the head dragged by the finger, the spray under it, bubbles washed, strands turned down,
 // wet fur, and the head's hop back to its resting place when the finger lifts.
-#include "app/Settings.h"
+#include "common/Settings.h"
 #include "engine/actions/PositionActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
@@ -8,7 +8,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "salon/core/PlayArea.h"
-#include "salon/grooming/tools/Tool_Steps.h"
+#include "salon/grooming/Tool_Steps.h"
 
 namespace {
 

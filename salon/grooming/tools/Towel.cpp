@@ -1,7 +1,7 @@
 // The towel: follows the finger, wipes drops and bubbles away and leaves the fur dry.
 #include "engine/scene/Sprite.h"
 #include "salon/core/PlayArea.h"
-#include "salon/grooming/tools/Tool_Steps.h"
+#include "salon/grooming/Tool_Steps.h"
 
 namespace tools {
 

@@ -4,9 +4,9 @@
 
 #include "engine/scene/Sprite.h"
 #include "salon/core/PlayArea.h"
-#include "salon/grooming/tools/Hair_Cut.h"
-#include "salon/grooming/tools/Tool_Shared.h"
-#include "salon/grooming/tools/Tool_Steps.h"
+#include "salon/grooming/Hair_Cut.h"
+#include "salon/grooming/Tool_Shared.h"
+#include "salon/grooming/Tool_Steps.h"
 
 namespace {
 
@@ -22,11 +22,7 @@ void trimmerMoved(PlayArea& salon) {
         if (!probeMeetsStrand(salon, i)) continue;
         const float length = cut::cutStrand(salon, i);
         const double l = length;
-        if (l < cut::kShortest && salon.Cut_Reaction_Pending) {
-            salon.Cut_Reaction_Pending = false;
-            salon.Face_Sprite->stopAllActions();
-            salon.SadAnimation();
-        }
+        if (l < cut::kShortest) salon.reactOnce(salon.Cut_Reaction_Pending, &PlayArea::SadAnimation);
         cut::takeCutTexture(salon, i);
         eng::Sprite* strand = salon.Hair_Long[i];
         if (strand->isVisible()) cut::dropFallingHair(salon, i, length);

@@ -11,7 +11,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
 #include "salon/core/PlayArea.h"
-#include "salon/grooming/tools/Tool_Steps.h"
+#include "salon/grooming/Tool_Steps.h"
 
 namespace {
 

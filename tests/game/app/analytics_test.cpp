@@ -9,8 +9,8 @@
 #include <string>
 #include <thread>
 
-#include "app/AnalyticsSettings.h"
-#include "app/GoogleAnalytics.h"
+#include "common/AnalyticsSettings.h"
+#include "common/GoogleAnalytics.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpResponse.h"

@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/AnalyticsSettings.h"
 #include "app/HelloWorld.h"
 #include "app/Level_Screen.h"
 #include "app/SplashActivity.h"
+#include "common/AnalyticsSettings.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Node.h"
 #include "salon/PlayAreas.h"

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "app/AnalyticsSettings.h"
+#include "common/AnalyticsSettings.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/AnalyticsSettings.h"
 #include "app/HelloWorld.h"
 #include "app/Level_Screen.h"
+#include "common/AnalyticsSettings.h"
 #include "engine/render/PartialRedraw.h"
 #include "engine/scene/Director.h"
 #include "salon/PlayAreas.h"

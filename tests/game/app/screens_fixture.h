@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/AnalyticsSettings.h"
-#include "app/GoogleAnalytics.h"
 #include "app/HelloWorld.h"
 #include "app/Level_Screen.h"
+#include "common/AnalyticsSettings.h"
+#include "common/GoogleAnalytics.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Settings.h"
+#include "common/Settings.h"
 #include "engine/render/TextureCache.h"
 #include "salon/PlayAreas.h"
 #include "tests/game/app/screens_fixture.h"

@@ -10,9 +10,9 @@
 #include <thread>
 
 #include "app/AndroidJNI.h"
-#include "app/BannerSqueeze.h"
-#include "app/Settings.h"
 #include "app/SplashActivity.h"
+#include "common/BannerSqueeze.h"
+#include "common/Settings.h"
 #include "tests/game/app/AppFixture.h"
 
 namespace {

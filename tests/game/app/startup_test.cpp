@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "app/Settings.h"
 #include "app/SplashActivity.h"
+#include "common/Settings.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/host/NotificationCenter.h"
 #include "engine/scene/Application.h"

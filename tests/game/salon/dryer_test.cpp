@@ -11,7 +11,7 @@
 #include "engine/audio/SoundEngine.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
-#include "salon/grooming/tools/Tool_Steps.h"
+#include "salon/grooming/Tool_Steps.h"
 #include "tests/game/salon/salon_fixture.h"
 
 namespace {

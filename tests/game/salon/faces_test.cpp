@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/AnalyticsSettings.h"
+#include "common/AnalyticsSettings.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "salon/PlayAreas.h"

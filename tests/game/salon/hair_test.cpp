@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AnalyticsSettings.h"
-#include "app/SalonScenes.h"
+#include "common/AnalyticsSettings.h"
+#include "common/Navigation.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "salon/core/PlayArea.h"

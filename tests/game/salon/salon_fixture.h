@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AnalyticsSettings.h"
+#include "common/AnalyticsSettings.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/scene/Node.h"

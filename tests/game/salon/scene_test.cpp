@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AnalyticsSettings.h"
-#include "app/Settings.h"
+#include "common/AnalyticsSettings.h"
+#include "common/Settings.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Texture.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AnalyticsSettings.h"
+#include "common/AnalyticsSettings.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
 #include "engine/actions/Repeat.h"

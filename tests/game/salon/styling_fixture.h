@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/AnalyticsSettings.h"
-#include "app/DesignGrid.h"
-#include "app/Settings.h"
+#include "common/AnalyticsSettings.h"
+#include "common/DesignGrid.h"
+#include "common/Settings.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/scene/Scene.h"

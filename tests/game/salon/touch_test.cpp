@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AnalyticsSettings.h"
-#include "app/Settings.h"
+#include "common/AnalyticsSettings.h"
+#include "common/Settings.h"
 #include "engine/actions/PropertyActions.h"
 #include "engine/actions/Repeat.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -21,8 +21,8 @@
 #include "engine/ui/MenuItemImage.h"
 #include "salon/PlayAreas.h"
 #include "salon/core/MenuPanel.h"
+#include "salon/grooming/Tool_Steps.h"
 #include "salon/grooming/Touch_Shared.h"
-#include "salon/grooming/tools/Tool_Steps.h"
 #include "tests/game/salon/salon_fixture.h"
 #include "tests/support/Harness.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Settings.h"
+#include "common/Settings.h"
 #include "engine/actions/PositionActions.h"
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/AndroidJNI.h"
-#include "app/Settings.h"
+#include "common/Settings.h"
 #include "engine/audio/SoundEngine.h"
 #include "salon/PlayAreas.h"
 #include "tests/game/app/screens_fixture.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AnalyticsSettings.h"
+#include "common/AnalyticsSettings.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "tests/storm/HarnessHost.h"

@@ -1,4 +1,4 @@
-#include "app/PictureButton.h"
+#include "common/PictureButton.h"
 
 PictureButton addPictureButton(eng::Node* screen, const std::string& picture, eng::Object* target,
                                eng::SEL_MenuHandler action, float scaleX, float scaleY, eng::Vec2 point, int z) {

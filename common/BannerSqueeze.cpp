@@ -1,10 +1,10 @@
-#include "app/BannerSqueeze.h"
+#include "common/BannerSqueeze.h"
 
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 
-#include "app/Settings.h"
+#include "common/Settings.h"
 #include "engine/actions/PropertyActions.h"
 #include "engine/scene/Node.h"
 

@@ -1,4 +1,4 @@
-#include "app/AnalyticsSettings.h"
+#include "common/AnalyticsSettings.h"
 
 #include <cmath>
 #include <cstdlib>

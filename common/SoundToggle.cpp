@@ -1,6 +1,6 @@
-#include "app/SoundToggle.h"
+#include "common/SoundToggle.h"
 
-#include "app/Settings.h"
+#include "common/Settings.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemImage.h"

@@ -1,8 +1,8 @@
-#include "app/GoogleAnalytics.h"
+#include "common/GoogleAnalytics.h"
 
 #include <cstdio>
 
-#include "app/AnalyticsSettings.h"
+#include "common/AnalyticsSettings.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"

@@ -1,5 +1,5 @@
-// The grooming tools' steps: each tool's file defines its own, and only the salon's touch handlers call
-// them, each at its place in the handler's order and only under the condition noted here.
+// The grooming tools' steps: each tool's file in tools/ defines its own, and only the salon's touch handlers
+// call them, each at its place in the handler's order and only under the condition noted here.
 #pragma once
 
 class PlayArea;

@@ -1,7 +1,0 @@
-#include "app/HomeScene.h"
-
-#include "app/HelloWorld.h"
-
-eng::Scene* homeScene() {
-    return HelloWorld::scene();
-}
