@@ -12,6 +12,7 @@
 #include "engine/host/MessageBox.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "platform/android/GlSurface.h"
 
 extern "C" {
 
@@ -27,6 +28,7 @@ JNIEXPORT void JNICALL Java_com_quorvane_engine_EngineRenderer_nativeInit(JNIEnv
         eng::log("nativeInit: ignoring a surface of %d x %d", static_cast<int>(width), static_cast<int>(height));
         return;
     }
+    glSurfaceCreated(width, height);
     startRenderer(width, height);
 }
 
