@@ -8,17 +8,14 @@
 #include <string>
 
 #include "app/AnalyticsSettings.h"
-#include "app/AppDelegate.h"
 #include "engine/base/Random.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gles/GlesRenderer.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/DrawingView.h"
-#include "engine/scene/Sprite.h"
 #include "platform/android/GlSurface.h"
-#include "salon/PlayAreas.h"
 #include "raster_scenes/RasterScene.h"
+#include "salon/PlayAreas.h"
 #include "tests/game/salon/styling_fixture.h"
 #include "tests/gles/EglSurface.h"
 #include "tests/gles/FrameMatch.h"
