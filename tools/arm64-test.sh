@@ -33,7 +33,8 @@ fi
 # and JNI headers; the target's side: cross compilers, the emulator and the arm64 development packages.
 packages=(build-essential cmake pkg-config libpng-dev zlib1g-dev openjdk-17-jdk-headless
   crossbuild-essential-arm64 qemu-user libpng-dev:arm64 zlib1g-dev:arm64 libpugixml-dev:arm64
-  libcurl4-openssl-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64)
+  libcurl4-openssl-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libgles-dev:arm64 libegl-dev:arm64
+  libegl-mesa0:arm64 libgl1-mesa-dri:arm64)
 [ "$bench" -eq 1 ] && packages+=(libbenchmark-dev:arm64)
 install_missing "${packages[@]}"
 

@@ -17,6 +17,8 @@ install_missing() {
 
 # Packages every build needs.
 FURNELLE_BUILD_PACKAGES=(build-essential cmake pkg-config libpng-dev zlib1g-dev libpugixml-dev
-  libcurl4-openssl-dev openjdk-17-jdk-headless libsdl2-dev libsdl2-mixer-dev)
+  libcurl4-openssl-dev openjdk-17-jdk-headless libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev)
 # Packages the tests need on top.
-FURNELLE_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xdotool android-liblog-dev)
+# Mesa's EGL and its software GL driver (llvmpipe) draw the GLES tests headless; GLX for the window under Xvfb.
+FURNELLE_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xdotool libegl-mesa0 libgl1-mesa-dri libglx-mesa0
+  android-liblog-dev)

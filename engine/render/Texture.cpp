@@ -62,6 +62,8 @@ std::uint64_t nextSerial() {
     return ++made;
 }
 
+std::atomic<Texture::ReleaseListener> releaseListener{nullptr};
+
 }  // namespace
 
 Texture* Texture::make(Image image, std::string key) {
@@ -99,6 +101,14 @@ Texture* Texture::make(int width, int height, std::vector<std::uint8_t> pixels, 
     t->m_opaque = opaque;
     t->m_serial = nextSerial();
     return t;
+}
+
+Texture::~Texture() {
+    if (const ReleaseListener listener = releaseListener.load(std::memory_order_acquire)) listener(m_serial);
+}
+
+void Texture::setReleaseListener(ReleaseListener listener) {
+    releaseListener.store(listener, std::memory_order_release);
 }
 
 Texture* Texture::createWithImage(const Image& image, std::string key) {

@@ -17,6 +17,12 @@ public:
     // A texture holding a premultiplied copy of image (autoreleased); null and one log line for an
     // empty or inconsistent image.
     static Texture* createWithImage(const Image& image, std::string key);
+    ~Texture() override;
+
+    // Called with each texture's serial as it is destroyed, on the thread that drops it (null: nobody),
+    // so that a copy of its pixels kept elsewhere (a GL texture) can be let go.
+    using ReleaseListener = void (*)(std::uint64_t serial);
+    static void setReleaseListener(ReleaseListener listener);
 
     [[nodiscard]] int width() const { return m_width; }
     [[nodiscard]] int height() const { return m_height; }

@@ -49,6 +49,7 @@ void Director::step() {
     Scheduler::shared().update(kFrameSeconds);  // 2
     ActionManager::shared().update();           // 3
     runSteppers();                              // 4
+    if (m_surfaceRenderer) drawOnSurface();     // 5
     if (m_windowCanvas && m_drawWindow) m_drawWindow(*this, *m_windowCanvas);  // 5
     AutoreleasePool::shared().drain();                                         // 6
     m_stepping = false;
@@ -185,6 +186,7 @@ void Director::reset() {
     m_projectionCalls = 0;
     m_drawingState = {};
     m_windowCanvas = nullptr;
+    m_surfaceRenderer = nullptr;
 }
 
 }  // namespace eng

@@ -13,11 +13,14 @@
 #include "engine/base/Ticks.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
 
-// Counts of the drawing-state calls a host makes when its surface is recreated (no-ops in software).
+class SurfaceRenderer;
+
+// Counts of the drawing-state calls a host makes when its surface is recreated.
 struct DrawingStateCounts {
     int invalidateStateCache = 0;
     int reloadDefaultShaders = 0;
@@ -57,18 +60,23 @@ public:
     // Desired frame interval for a host's pacing; the tick stays 1/60 s.
     void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
     [[nodiscard]] double animationInterval() const { return m_animationInterval; }
-    // Orthographic 2D is the only projection; recorded.
-    void setProjection2D() { ++m_projectionCalls; }
+    // Orthographic 2D is the only projection: the window's points on the whole surface; recorded, and
+    // passed to the surface renderer.
+    void setProjection2D();
     [[nodiscard]] int projectionCalls() const { return m_projectionCalls; }
     void setDisplayStats(bool on) { m_displayStats = on; }
     [[nodiscard]] bool isDisplayStats() const { return m_displayStats; }
 
-    // Drawing-state operations of a recreated surface: recorded, touching nothing else.
-    void invalidateStateCache() { ++m_drawingState.invalidateStateCache; }
-    void reloadDefaultShaders() { ++m_drawingState.reloadDefaultShaders; }
-    void reinitPrimitives() { ++m_drawingState.reinitPrimitives; }
-    void setDefaultValues() { ++m_drawingState.setDefaultValues; }
+    // Drawing-state operations of a recreated surface, in this order: recorded and made by the surface
+    // renderer (nothing else without one, as in software).
+    void invalidateStateCache();
+    void reloadDefaultShaders();
+    void reinitPrimitives();
+    void setDefaultValues();
     [[nodiscard]] const DrawingStateCounts& drawingStateCounts() const { return m_drawingState; }
+    // A renderer that draws every frame whole on the host's surface in phase 5 (non-owning; null: none).
+    void setSurfaceRenderer(SurfaceRenderer* renderer) { m_surfaceRenderer = renderer; }
+    [[nodiscard]] SurfaceRenderer* surfaceRenderer() const { return m_surfaceRenderer; }
 
     // Host input, from the host's thread: delivered in phase 1 of the next frame, in arrival order.
     void queueTouches(TouchPhase phase, std::vector<TouchPoint> touches);
@@ -99,6 +107,7 @@ private:
     void switchScene();
     void deliverTouches(TouchPhase phase, const std::vector<TouchPoint>& points);
     void runSteppers();
+    void drawOnSurface();
 
     struct Stepper {
         Object* owner;
@@ -120,6 +129,8 @@ private:
     bool m_stepping = false;
     Canvas* m_windowCanvas = nullptr;
     void (*m_drawWindow)(Director&, Canvas&) = nullptr;  // set with the window canvas
+    SurfaceRenderer* m_surfaceRenderer = nullptr;
+    DrawList m_surfaceList;  // the surface's frame, its storage kept
     FrameClock m_frameClock;
 };
 

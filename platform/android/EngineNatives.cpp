@@ -16,6 +16,7 @@
 #include "platform/android/AndroidLog.h"
 #include "platform/android/HostFiles.h"
 #include "platform/android/JniAudioBackend.h"
+#include "platform/android/GlSurface.h"
 
 extern "C" {
 
@@ -42,6 +43,7 @@ JNIEXPORT void JNICALL Java_com_quorvane_engine_EngineRenderer_nativeInit(JNIEnv
         soundChecked = true;
         installHostSound();
     }
+    glSurfaceCreated(width, height);
     startRenderer(width, height);
 }
 

@@ -31,11 +31,19 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
             }
         } else if (a == "--dump" && hasValue) {
             o.dumpPath = args[++i];
+        } else if (a == "--renderer" && hasValue) {
+            const std::string& name = args[++i];
+            if (name != "software" && name != "gles") {
+                error = "--renderer takes software or gles";
+                return std::nullopt;
+            }
+            o.gles = name == "gles";
         } else if (a == "--help" || a == "-h") {
             o.help = true;
             return o;
         } else {
-            error = "unknown option: " + a + " (options: --size WxH, --quit-after SECONDS, --dump PATH; --help)";
+            error = "unknown option: " + a +
+                    " (options: --size WxH, --quit-after SECONDS, --dump PATH, --renderer software|gles; --help)";
             return std::nullopt;
         }
     }
@@ -43,7 +51,7 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
 }
 
 const char* desktopHelpText() {
-    return "Usage: furnelle [--size WxH] [--quit-after SECONDS] [--dump PATH] | --help\n"
+    return "Usage: furnelle [--size WxH] [--quit-after SECONDS] [--dump PATH] [--renderer NAME] | --help\n"
            "Plays the game in a window. The left mouse button is the finger, Escape or Backspace the back\n"
            "key; leaving or minimising the window pauses the game.\n"
            "\n"
@@ -52,6 +60,8 @@ const char* desktopHelpText() {
            "                        portrait size that fits the screen, at most 768x1024)\n"
            "  --quit-after SECONDS  quit by itself after this many seconds of frames\n"
            "  --dump PATH           on quitting, save the last frame shown as a PNG file\n"
+           "  --renderer NAME       software (the default): the engine's software rasterizer; gles: the GLES 2\n"
+           "                        renderer a phone draws with, on a GLES 2 context of the window\n"
            "  -h, --help            print this text and exit\n"
            "\n"
            "Environment:\n"

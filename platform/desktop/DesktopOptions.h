@@ -12,9 +12,11 @@ struct DesktopOptions {
     double quitAfter = 0;  // seconds of frames before quitting by itself; 0: run until closed
     std::string dumpPath;  // where to save the last frame as PNG on exit; empty: none
     bool help = false;     // --help: print desktopHelpText() and exit 0, whatever else is given
+    bool gles = false;     // --renderer gles: draw through the GLES renderer, as a phone does; else software
 };
 
-// Parses --size WxH, --quit-after SECONDS, --dump PATH and --help (or -h); an error text for anything else.
+// Parses --size WxH, --quit-after SECONDS, --dump PATH, --renderer software|gles and --help (or -h); an error
+// text for anything else.
 [[nodiscard]] std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args,
                                                                 std::string& error);
 

@@ -1,5 +1,6 @@
 // The desktop host: a window of the size the game sees, 60 frames a second with only what changed drawn
-// and shown, the left mouse button as the finger, Escape/Backspace as the back key, focus loss as pause.
+// and shown (or, with --renderer gles, every frame drawn whole by the GLES renderer), the left mouse
+// button as the finger, Escape/Backspace as the back key, focus loss as pause.
 #include <SDL.h>
 
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "platform/desktop/DesktopOptions.h"
+#include "platform/desktop/GlesWindow.h"
 #include "platform/desktop/SdlAudioBackend.h"
 #include "platform/desktop/SdlMessageBox.h"
 #include "platform/desktop/WindowFrame.h"
@@ -59,10 +61,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     chooseSize(options);
-    SDL_Window* window = SDL_CreateWindow("Furnelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                          options.height, SDL_WINDOW_HIDDEN);
-    std::unique_ptr<WindowFrame> frame = window ? WindowFrame::open(window, options.width, options.height) : nullptr;
-    if (!frame) {
+    // With --renderer gles the window has a GLES 2 context and the director draws each frame on it.
+    std::unique_ptr<GlesWindow> gles =
+        options.gles ? GlesWindow::open("Furnelle", options.width, options.height) : nullptr;
+    SDL_Window* window = gles ? gles->window() : nullptr;
+    if (!options.gles)
+        window = SDL_CreateWindow("Furnelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, SDL_WINDOW_HIDDEN);
+    std::unique_ptr<WindowFrame> frame =
+        window && !gles ? WindowFrame::open(window, options.width, options.height) : nullptr;
+    if (!frame && !gles) {
         std::fprintf(stderr, "furnelle: cannot open a window: %s\n", SDL_GetError());
         SDL_Quit();
         return 1;
@@ -146,14 +154,22 @@ int main(int argc, char** argv) {
             }
         }
 
-        if (director.isAnimating()) {
+        if (director.isAnimating() && gles) {
+            director.step();  // draws the whole frame on the window's GL surface
+            gles->present();
+            ++framesShown;
+            uncovered = false;
+        } else if (director.isAnimating()) {
             director.step();
             director.collectFrame(canvas.width, canvas.height, drawList);
             frame->show(canvas, redraw.draw(drawList, canvas));
             ++framesShown;
         }
         if (uncovered) {
-            frame->showAll(canvas);
+            if (gles)
+                gles->redraw();
+            else
+                frame->showAll(canvas);
             uncovered = false;
         }
 
@@ -168,6 +184,7 @@ int main(int argc, char** argv) {
     }
 
     int status = 0;
+    if (gles && !options.dumpPath.empty()) canvas = gles->readBack();
     if (!options.dumpPath.empty() && !canvas.toImage().save(options.dumpPath, false)) {
         std::fprintf(stderr, "furnelle: cannot save the frame to %s\n", options.dumpPath.c_str());
         status = 1;
@@ -175,7 +192,10 @@ int main(int argc, char** argv) {
     eng::SoundEngine::shared().setBackend(nullptr);
     eng::setMessageBoxBackend(nullptr);
     frame.reset();
-    SDL_DestroyWindow(window);
+    if (gles)
+        gles.reset();  // the window goes with its context
+    else
+        SDL_DestroyWindow(window);
     SDL_Quit();
     return status;
 }

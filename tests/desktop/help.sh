@@ -7,7 +7,7 @@ host=$1
 out=$("$host" --help 2>/dev/null)
 status=$?
 [ $status -eq 0 ] || { echo "--help exited with $status"; exit 1; }
-for option in "--size WxH" "--quit-after SECONDS" "--dump PATH" "--help"; do
+for option in "--size WxH" "--quit-after SECONDS" "--dump PATH" "--renderer NAME" "--help"; do
   grep -qF -- "$option" <<<"$out" || { echo "--help does not list $option:"; echo "$out"; exit 1; }
 done
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Starts the desktop host under Xvfb, clicks through the splash, home and the selection into the cat's
 # salon and checks that the last frame the host saved shows the salon's wall beside the face.
-# Arguments: host, frame checker, resource folder, output folder.
+# Arguments: host, frame checker, resource folder, output folder, then any options for the host
+# (--renderer gles).
 # Every wait is for a condition (display up, window mapped, next screen made, host gone), never for a time.
 set -euo pipefail
 host=$1 check=$2 resources=$3 out=$4
+shift 4
 mkdir -p "$out"
 rm -rf "$out/frame.png" "$out/host.log" "$out/display" "$out/data"
 
@@ -39,7 +41,7 @@ export DISPLAY=":$(head -n1 "$out/display")"
 # this display or fail, never fall back to drawing nowhere; no analytics hit leaves the machine.
 env -u FURNELLE_ANALYTICS_ENDPOINT -u FURNELLE_ANALYTICS_PROPERTY_ID \
   SDL_VIDEODRIVER=x11 FURNELLE_RESOURCES="$resources" FURNELLE_DATA_DIR="$out/data" \
-  "$host" --size 768x1024 --quit-after 100 --dump "$out/frame.png" >"$out/host.log" 2>&1 &
+  "$host" --size 768x1024 --quit-after 100 --dump "$out/frame.png" "$@" >"$out/host.log" 2>&1 &
 hostpid=$!
 
 # A click goes to the window under the pointer, so the window must be mapped (viewable) first; the host
