@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
@@ -33,7 +34,8 @@ bool isAlnum(char c) {
 
 AnalyticsSettings validated(AnalyticsSettings s) {
     if (!s.endpoint.empty() && !isPlainHost(s.endpoint)) {
-        eng::log("GoogleAnalytics: endpoint \"%s\" is not a plain host[:port]; analytics is off", s.endpoint.c_str());
+        eng::log("GoogleAnalytics: endpoint \"%s\" is not a plain host[:port]; analytics is off",
+                 eng::logEcho(s.endpoint).c_str());
         s.endpoint.clear();
     }
     return s;
@@ -73,7 +75,9 @@ void AnalyticsSettings::reload() {
 
 AnalyticsSettings AnalyticsSettings::parse(const std::string& text) {
     AnalyticsSettings s;
-    std::istringstream in(text);
+    // A byte-order mark some editors put first is not part of the first line.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(kBom) ? text.substr(kBom.size()) : text);
     std::string line;
     while (std::getline(in, line)) {
         line = trim(line);
