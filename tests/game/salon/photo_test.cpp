@@ -194,6 +194,28 @@ TEST(SalonPhoto, ThereIsAPictureOfTheWindowForEverySize) {
     }
 }
 
+// A window side of 2^31 points or more has no int value: the picture is as large as a picture can be on
+// that side, with the render texture's one line, on every processor.
+TEST(SalonPhoto, AWindowSideBeyondIntRangeGivesTheLargestPicture) {
+    struct Size_Case {
+        float w, h;
+        png_uint_32 pw, ph;
+    };
+    for (const Size_Case& c : {Size_Case{2147483648.0f, 600, 8192, 600}, Size_Case{500, 4294967296.0f, 500, 8192}}) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        PhotoSalon<Frog_PlayArea> t(c.w, c.h);
+        t.harness.clearLog();
+        t.tap(kCamera);
+        const rt::RawPng png = rt::readRawPng(t.photoFile());
+        ASSERT_TRUE(png.ok);
+        EXPECT_EQ(png.width, c.pw);
+        EXPECT_EQ(png.height, c.ph);
+        int lines = 0;
+        for (const std::string& line : t.harness.logLines()) lines += line.rfind("RenderTexture: size", 0) == 0;
+        EXPECT_EQ(lines, 1);
+    }
+}
+
 TEST(SalonPhoto, ASecondPhotoReplacesTheFirstInTheFileAndOnScreen) {
     PhotoSalon<> t;
     t.tap(kCamera);
