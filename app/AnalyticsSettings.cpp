@@ -1,20 +1,22 @@
 #include "app/AnalyticsSettings.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/SafeFile.h"
 
 namespace {
 
 constexpr const char* kEndpointVar = "FURNELLE_ANALYTICS_ENDPOINT";
 constexpr const char* kPropertyVar = "FURNELLE_ANALYTICS_PROPERTY_ID";
 constexpr const char* kSettingsFile = "analytics.cfg";
+constexpr std::size_t kMaxSettingsBytes = 64u << 10;  // two keys and comments: far below this
 
 std::optional<AnalyticsSettings>& inForce() {
     static std::optional<AnalyticsSettings> settings;
@@ -44,10 +46,18 @@ AnalyticsSettings validated(AnalyticsSettings s) {
 AnalyticsSettings readSettings() {
     AnalyticsSettings fromFile;
     const std::string path = eng::FileUtils::shared().writablePath() + kSettingsFile;
-    if (std::ifstream in(path); in) {
-        std::ostringstream text;
-        text << in.rdbuf();
-        fromFile = AnalyticsSettings::parse(text.str());
+    std::string text;
+    std::string why;
+    switch (eng::readRegularFile(path, kMaxSettingsBytes, text, why)) {
+        case eng::ReadStatus::Ok:
+            fromFile = AnalyticsSettings::parse(text);
+            break;
+        case eng::ReadStatus::Missing:
+            break;
+        case eng::ReadStatus::TooLarge:
+        case eng::ReadStatus::Refused:
+            eng::log("GoogleAnalytics: %s not read (%s); its settings count as none", path.c_str(), why.c_str());
+            break;
     }
     AnalyticsSettings s;
     const char* endpoint = std::getenv(kEndpointVar);

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "engine/base/Log.h"
+#include "engine/storage/SafeFile.h"
 
 namespace eng {
 
@@ -147,8 +148,8 @@ bool encodeInto(PngWriteState* st, const Image* img, bool withAlpha, std::vector
     }
     png_set_write_fn(png, st, writeToFile, flushFile);
     png_set_IHDR(png, info, static_cast<png_uint_32>(img->width), static_cast<png_uint_32>(img->height), 8,
-                 withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     const std::size_t w = static_cast<std::size_t>(img->width);
     for (int y = 0; y < img->height; ++y) {
@@ -219,7 +220,9 @@ Image Image::decodePng(const std::uint8_t* data, std::size_t size, const std::st
     return img;
 }
 
-void Image::failNextSave(SaveFault fault) { g_nextFault = fault; }
+void Image::failNextSave(SaveFault fault) {
+    g_nextFault = fault;
+}
 
 bool Image::save(const std::string& path, bool withAlpha) const {
     const SaveFault fault = g_nextFault;
@@ -228,34 +231,31 @@ bool Image::save(const std::string& path, bool withAlpha) const {
         log("PNG: nothing to save to %s (empty picture)", path.c_str());
         return false;
     }
-    const std::string tmp = path + ".tmp";
+    // A new temporary file beside the photo, renamed over it: a planted name or link is never opened.
+    SafeWrite out(path);
     PngWriteState st;
     st.failWrite = fault == SaveFault::Write;
-    st.file = fault == SaveFault::Open ? nullptr : std::fopen(tmp.c_str(), "wb");
+    st.file = fault == SaveFault::Open ? nullptr : out.file();
     if (!st.file) {
-        log("PNG: cannot save %s: cannot create %s: %s", path.c_str(), tmp.c_str(),
-            fault == SaveFault::Open ? "injected" : std::strerror(errno));
+        log("PNG: cannot save %s: %s", path.c_str(), fault == SaveFault::Open ? "injected" : out.error().c_str());
         return false;
     }
     std::vector<std::uint8_t> scratch(static_cast<std::size_t>(width) * 3u);
     bool ok = encodeInto(&st, this, withAlpha, &scratch);
-    // The bytes must be on disk before the rename makes them the file.
-    if (ok && (std::fflush(st.file) != 0 || ::fsync(::fileno(st.file)) != 0)) {
-        std::snprintf(st.error, sizeof st.error, "flush failed: %s", std::strerror(errno));
+    if (ok && !out.finish()) {
+        std::snprintf(st.error, sizeof st.error, "%s", out.error().c_str());
         ok = false;
     }
-    const bool closed = std::fclose(st.file) == 0 && fault != SaveFault::Close;
-    if (ok && !closed) std::snprintf(st.error, sizeof st.error, "closing failed");
-    ok = ok && closed;
-    if (ok && (fault == SaveFault::Rename || std::rename(tmp.c_str(), path.c_str()) != 0)) {
-        std::snprintf(st.error, sizeof st.error, "rename failed: %s",
-                      fault == SaveFault::Rename ? "injected" : std::strerror(errno));
+    if (ok && fault == SaveFault::Close) {
+        std::snprintf(st.error, sizeof st.error, "closing failed");
         ok = false;
     }
-    if (!ok) {
-        std::remove(tmp.c_str());
-        log("PNG: cannot save %s: %s", path.c_str(), st.error);
+    if (ok && (fault == SaveFault::Rename || !out.moveIntoPlace())) {
+        std::snprintf(st.error, sizeof st.error, "%s",
+                      fault == SaveFault::Rename ? "rename failed: injected" : out.error().c_str());
+        ok = false;
     }
+    if (!ok) log("PNG: cannot save %s: %s", path.c_str(), st.error);
     return ok;
 }
 

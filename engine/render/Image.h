@@ -29,8 +29,9 @@ struct Image {
     [[nodiscard]] static Image loadPng(const std::string& path);
     // Decodes PNG bytes held in memory; corrupt bytes log one line naming nameForLog and give an empty image.
     [[nodiscard]] static Image decodePng(const std::uint8_t* data, std::size_t size, const std::string& nameForLog);
-    // Writes an 8-bit PNG (RGBA, or RGB with the alpha dropped) through a temporary file renamed over
-    // path; on any failure the earlier file is left as it was and false is returned.
+    // Writes an 8-bit PNG (RGBA, or RGB with the alpha dropped) through a new temporary file renamed over
+    // path; on any failure, or a link or special file under path, the earlier file is left as it was and
+    // false is returned.
     [[nodiscard]] bool save(const std::string& path, bool withAlpha) const;
 
     // Test hook: the next save fails at the given step, as a full disk or a vanished folder would.
