@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <cstdint>
@@ -248,6 +249,73 @@ TEST_F(HostileFiles, SettingsFilesAreReadOnlyWhenRegularAndOfARealSize) {
         }
         fs::remove(analytics);
     }
+}
+
+// Big-endian 32-bit number.
+std::string be32(std::uint32_t v) {
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+}
+// One chunk: length, type, data and the CRC of type and data.
+std::string chunk(const char* type, const std::string& data) {
+    const std::string body = type + data;
+    const auto crc = ::crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+    return be32(static_cast<std::uint32_t>(data.size())) + body + be32(static_cast<std::uint32_t>(crc));
+}
+// The signature and an 8-bit RGBA header of w x h.
+std::string pngHead(std::uint32_t w, std::uint32_t h) {
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", be32(w) + be32(h) + std::string("\x08\x06\0\0\0", 5));
+}
+
+// A picture is checked by its signature and header before it is read whole: a huge sparse file, a pipe
+// or a header too large is one line after a few bytes read.
+TEST_F(HostileFiles, APictureFileIsCheckedBeforeItIsReadWhole) {
+    const std::string path = writable + "picture.png";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"sparse 3 GB of zeros", [&] { writeSparse(path, "", 3LL << 30); }, "is not a PNG picture"},
+        {"sparse 3 GB after a usable header", [&] { writeSparse(path, pngHead(64, 64), 3LL << 30); }, "larger than"},
+        {"header of 8193 x 8", [&] { writeSparse(path, pngHead(8193, 8), 4LL << 20); }, "outside 1..8192 per side"},
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.plant();
+        clearLog();
+        eng::Image img;
+        const std::uint64_t before = bytesRead();
+        ASSERT_TRUE(finishes([&] { img = eng::Image::loadPng(path); }));
+        EXPECT_LT(bytesRead() - before, 1u << 20);
+        EXPECT_TRUE(img.empty());
+        const std::vector<std::string> got = logLines();
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_NE(got[0].find(c.line), std::string::npos) << got[0];
+        fs::remove(path);
+    }
+}
+
+// A header of the largest size followed by a few bytes of data is refused before its pixels are made;
+// a flat picture of that size, which deflate squeezes hardest, still loads.
+TEST_F(HostileFiles, AHeaderThatPromisesMorePixelsThanTheFileHoldsIsRefusedAtOnce) {
+    const std::string cut = pngHead(8192, 8192) +
+                            chunk("IDAT", std::string("\x78\x9c\x63\x60\x00\x00\x00\x02\x00\x01", 10)) +
+                            chunk("IEND", "");
+    clearLog();
+    const eng::Image img =
+        eng::Image::decodePng(reinterpret_cast<const std::uint8_t*>(cut.data()), cut.size(), "cut.png");
+    EXPECT_TRUE(img.empty());
+    const std::vector<std::string> got = logLines();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0], "PNG: cut.png is corrupt: 8192x8192 pixels need more data than its 10 bytes");
+
+    const std::string flat = writable + "flat.png";
+    ASSERT_TRUE(eng::Image::filled(8192, 512, 7, 7, 7, 255).save(flat, true));
+    const eng::Image back = eng::Image::loadPng(flat);
+    EXPECT_EQ(back.width, 8192);
+    EXPECT_EQ(back.height, 512);
 }
 
 }  // namespace
