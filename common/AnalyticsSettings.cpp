@@ -1,19 +1,22 @@
 #include "common/AnalyticsSettings.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/SafeFile.h"
 
 namespace {
 
 constexpr const char* kEndpointVar = "FURNELLE_ANALYTICS_ENDPOINT";
 constexpr const char* kPropertyVar = "FURNELLE_ANALYTICS_PROPERTY_ID";
 constexpr const char* kSettingsFile = "analytics.cfg";
+constexpr std::size_t kMaxSettingsBytes = 64u << 10;  // two keys and comments: far below this
 
 std::optional<AnalyticsSettings>& inForce() {
     static std::optional<AnalyticsSettings> settings;
@@ -33,7 +36,8 @@ bool isAlnum(char c) {
 
 AnalyticsSettings validated(AnalyticsSettings s) {
     if (!s.endpoint.empty() && !isPlainHost(s.endpoint)) {
-        eng::log("GoogleAnalytics: endpoint \"%s\" is not a plain host[:port]; analytics is off", s.endpoint.c_str());
+        eng::log("GoogleAnalytics: endpoint \"%s\" is not a plain host[:port]; analytics is off",
+                 eng::logEcho(s.endpoint).c_str());
         s.endpoint.clear();
     }
     return s;
@@ -42,10 +46,18 @@ AnalyticsSettings validated(AnalyticsSettings s) {
 AnalyticsSettings readSettings() {
     AnalyticsSettings fromFile;
     const std::string path = eng::FileUtils::shared().writablePath() + kSettingsFile;
-    if (std::ifstream in(path); in) {
-        std::ostringstream text;
-        text << in.rdbuf();
-        fromFile = AnalyticsSettings::parse(text.str());
+    std::string text;
+    std::string why;
+    switch (eng::readRegularFile(path, kMaxSettingsBytes, text, why)) {
+        case eng::ReadStatus::Ok:
+            fromFile = AnalyticsSettings::parse(text);
+            break;
+        case eng::ReadStatus::Missing:
+            break;
+        case eng::ReadStatus::TooLarge:
+        case eng::ReadStatus::Refused:
+            eng::log("GoogleAnalytics: %s not read (%s); its settings count as none", path.c_str(), why.c_str());
+            break;
     }
     AnalyticsSettings s;
     const char* endpoint = std::getenv(kEndpointVar);
@@ -73,7 +85,9 @@ void AnalyticsSettings::reload() {
 
 AnalyticsSettings AnalyticsSettings::parse(const std::string& text) {
     AnalyticsSettings s;
-    std::istringstream in(text);
+    // A byte-order mark some editors put first is not part of the first line.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(kBom) ? text.substr(kBom.size()) : text);
     std::string line;
     while (std::getline(in, line)) {
         line = trim(line);

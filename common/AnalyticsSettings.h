@@ -12,7 +12,8 @@ struct AnalyticsSettings {
     std::string propertyId;
 
     // The settings in force: read on first use from FURNELLE_ANALYTICS_ENDPOINT and
-    // FURNELLE_ANALYTICS_PROPERTY_ID, each falling back to the same key in <writable>/analytics.cfg.
+    // FURNELLE_ANALYTICS_PROPERTY_ID, each falling back to the same key in <writable>/analytics.cfg
+    // (read only when it is a regular file of at most 64 KiB; anything else is one log line and no file).
     // An endpoint that is not a plain host[:port] is refused with one log line and counts as none.
     [[nodiscard]] static const AnalyticsSettings& current();
     // Replaces the settings in force (tests point the endpoint at a loopback server). Validated as above.

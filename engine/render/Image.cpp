@@ -7,10 +7,9 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "engine/base/Log.h"
+#include "engine/storage/SafeFile.h"
 
 namespace eng {
 
@@ -26,10 +25,40 @@ struct PngReadState {
     std::size_t pos = 0;
     std::vector<std::uint8_t>* pixels = nullptr;
     std::vector<png_bytep>* rows = nullptr;
+    std::size_t imageDataBytes = 0;  // the compressed picture data the file holds (its IDAT chunks)
     png_uint_32 width = 0;
     png_uint_32 height = 0;
     char error[256] = {};
 };
+
+// The signature and the header chunk: the first 33 bytes of every PNG file.
+constexpr std::size_t kHeadBytes = 33;
+// Deflate turns one byte into at most 1032 (a 258-byte match in two bits), so a header whose pixels
+// need more than this many times the data the file holds is cut short, whatever follows.
+constexpr std::size_t kMaxInflation = 1032;
+
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+bool sideUsable(std::uint32_t side) {
+    return side >= 1 && side <= static_cast<std::uint32_t>(Image::kMaxSide);
+}
+
+// The bytes of the IDAT chunks present in data, however many are cut off or missing.
+std::size_t imageDataBytes(const std::uint8_t* data, std::size_t size) {
+    std::size_t total = 0;
+    for (std::size_t pos = 8; size - pos >= 8;) {
+        const std::size_t length = bigEndian32(data + pos);
+        const bool idat = std::memcmp(data + pos + 4, "IDAT", 4) == 0;
+        if (std::memcmp(data + pos + 4, "IEND", 4) == 0) break;
+        const std::size_t available = size - pos - 8;
+        if (idat) total += length < available ? length : available;
+        if (length >= available || available - length < 4) break;
+        pos += 12 + length;
+    }
+    return total;
+}
 
 void pngError(png_structp png, png_const_charp message) {
     auto* msg = static_cast<char*>(png_get_error_ptr(png));
@@ -79,6 +108,18 @@ bool decodeInto(PngReadState* st) {
         h > static_cast<png_uint_32>(Image::kMaxSide)) {
         std::snprintf(st->error, sizeof st->error, "size %ux%u is outside 1..%d per side", static_cast<unsigned>(w),
                       static_cast<unsigned>(h), Image::kMaxSide);
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+
+    // Refused before anything of its size is allocated: pixels the file cannot hold, even at the best
+    // compression there is.
+    const std::size_t bitsPerRow =
+        static_cast<std::size_t>(w) * png_get_channels(png, info) * static_cast<std::size_t>(depth);
+    const std::size_t leastRaw = (bitsPerRow + 7) / 8 * h;
+    if (leastRaw / kMaxInflation > st->imageDataBytes + 64) {
+        std::snprintf(st->error, sizeof st->error, "%ux%u pixels need more data than its %zu bytes",
+                      static_cast<unsigned>(w), static_cast<unsigned>(h), st->imageDataBytes);
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
@@ -147,8 +188,8 @@ bool encodeInto(PngWriteState* st, const Image* img, bool withAlpha, std::vector
     }
     png_set_write_fn(png, st, writeToFile, flushFile);
     png_set_IHDR(png, info, static_cast<png_uint_32>(img->width), static_cast<png_uint_32>(img->height), 8,
-                 withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     const std::size_t w = static_cast<std::size_t>(img->width);
     for (int y = 0; y < img->height; ++y) {
@@ -183,17 +224,43 @@ Image Image::filled(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b
 }
 
 Image Image::loadPng(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log("PNG: cannot open %s", path.c_str());
+    // The signature and the header first: a file that is no usable picture is never read whole.
+    std::string bytes;
+    std::string why;
+    switch (readFileHead(path, kHeadBytes, bytes, why)) {
+        case ReadStatus::Ok:
+        case ReadStatus::TooLarge:
+            break;
+        case ReadStatus::Missing:
+            log("PNG: cannot open %s", path.c_str());
+            return {};
+        case ReadStatus::Refused:
+            log("PNG: cannot read %s: %s", path.c_str(), why.c_str());
+            return {};
+    }
+    const auto* head = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    if (bytes.size() < 8 || png_sig_cmp(head, 0, 8) != 0) {
+        log("PNG: %s is not a PNG picture", path.c_str());
         return {};
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        log("PNG: cannot read %s", path.c_str());
+    if (bytes.size() == kHeadBytes && std::memcmp(head + 12, "IHDR", 4) == 0 &&
+        (!sideUsable(bigEndian32(head + 16)) || !sideUsable(bigEndian32(head + 20)))) {
+        log("PNG: %s is corrupt: size %ux%u is outside 1..%d per side", path.c_str(),
+            static_cast<unsigned>(bigEndian32(head + 16)), static_cast<unsigned>(bigEndian32(head + 20)), kMaxSide);
         return {};
     }
-    return decodePng(bytes.data(), bytes.size(), path);
+    switch (readRegularFile(path, kMaxFileBytes, bytes, why)) {
+        case ReadStatus::Ok:
+            break;
+        case ReadStatus::Missing:
+            log("PNG: cannot open %s", path.c_str());
+            return {};
+        case ReadStatus::TooLarge:
+        case ReadStatus::Refused:
+            log("PNG: cannot read %s: %s", path.c_str(), why.c_str());
+            return {};
+    }
+    return decodePng(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), path);
 }
 
 Image Image::decodePng(const std::uint8_t* data, std::size_t size, const std::string& nameForLog) {
@@ -208,6 +275,7 @@ Image Image::decodePng(const std::uint8_t* data, std::size_t size, const std::st
     st.size = size;
     st.pixels = &pixels;
     st.rows = &rows;
+    st.imageDataBytes = imageDataBytes(data, size);
     if (!decodeInto(&st)) {
         log("PNG: %s is corrupt: %s", nameForLog.c_str(), st.error);
         return {};
@@ -219,7 +287,9 @@ Image Image::decodePng(const std::uint8_t* data, std::size_t size, const std::st
     return img;
 }
 
-void Image::failNextSave(SaveFault fault) { g_nextFault = fault; }
+void Image::failNextSave(SaveFault fault) {
+    g_nextFault = fault;
+}
 
 bool Image::save(const std::string& path, bool withAlpha) const {
     const SaveFault fault = g_nextFault;
@@ -228,34 +298,31 @@ bool Image::save(const std::string& path, bool withAlpha) const {
         log("PNG: nothing to save to %s (empty picture)", path.c_str());
         return false;
     }
-    const std::string tmp = path + ".tmp";
+    // A new temporary file beside the photo, renamed over it: a planted name or link is never opened.
+    SafeWrite out(path);
     PngWriteState st;
     st.failWrite = fault == SaveFault::Write;
-    st.file = fault == SaveFault::Open ? nullptr : std::fopen(tmp.c_str(), "wb");
+    st.file = fault == SaveFault::Open ? nullptr : out.file();
     if (!st.file) {
-        log("PNG: cannot save %s: cannot create %s: %s", path.c_str(), tmp.c_str(),
-            fault == SaveFault::Open ? "injected" : std::strerror(errno));
+        log("PNG: cannot save %s: %s", path.c_str(), fault == SaveFault::Open ? "injected" : out.error().c_str());
         return false;
     }
     std::vector<std::uint8_t> scratch(static_cast<std::size_t>(width) * 3u);
     bool ok = encodeInto(&st, this, withAlpha, &scratch);
-    // The bytes must be on disk before the rename makes them the file.
-    if (ok && (std::fflush(st.file) != 0 || ::fsync(::fileno(st.file)) != 0)) {
-        std::snprintf(st.error, sizeof st.error, "flush failed: %s", std::strerror(errno));
+    if (ok && !out.finish()) {
+        std::snprintf(st.error, sizeof st.error, "%s", out.error().c_str());
         ok = false;
     }
-    const bool closed = std::fclose(st.file) == 0 && fault != SaveFault::Close;
-    if (ok && !closed) std::snprintf(st.error, sizeof st.error, "closing failed");
-    ok = ok && closed;
-    if (ok && (fault == SaveFault::Rename || std::rename(tmp.c_str(), path.c_str()) != 0)) {
-        std::snprintf(st.error, sizeof st.error, "rename failed: %s",
-                      fault == SaveFault::Rename ? "injected" : std::strerror(errno));
+    if (ok && fault == SaveFault::Close) {
+        std::snprintf(st.error, sizeof st.error, "closing failed");
         ok = false;
     }
-    if (!ok) {
-        std::remove(tmp.c_str());
-        log("PNG: cannot save %s: %s", path.c_str(), st.error);
+    if (ok && (fault == SaveFault::Rename || !out.moveIntoPlace())) {
+        std::snprintf(st.error, sizeof st.error, "%s",
+                      fault == SaveFault::Rename ? "rename failed: injected" : out.error().c_str());
+        ok = false;
     }
+    if (!ok) log("PNG: cannot save %s: %s", path.c_str(), st.error);
     return ok;
 }
 

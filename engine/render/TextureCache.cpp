@@ -70,6 +70,7 @@ void TextureCache::forgetKept(const std::string& name) {
 }
 
 Texture* TextureCache::load(const std::string& name) {
+    ++m_loadCalls;
     if (auto it = m_textures.find(name); it != m_textures.end()) return it->second;
     if (name.empty()) {
         log("TextureCache: empty picture name");

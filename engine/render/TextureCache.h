@@ -45,6 +45,8 @@ public:
     // what they retained.
     void clear();
     [[nodiscard]] std::size_t count() const { return m_textures.size(); }
+    // Calls of load so far, found in the cache or not (tests count the look-ups of one step).
+    [[nodiscard]] std::uint64_t loadCalls() const { return m_loadCalls; }
 
     // Test hook: pictures served from memory under file names, before the resource folder is asked.
     // An empty image stands for a corrupt file.
@@ -92,6 +94,7 @@ private:
     std::unordered_set<std::string> m_failed;  // files found missing or corrupt, logged once
     std::vector<Kept> m_kept;                  // oldest first
     std::size_t m_keptBytes = 0;
+    std::uint64_t m_loadCalls = 0;
 };
 
 }  // namespace eng

@@ -1,15 +1,14 @@
 #include "engine/storage/UserDefault.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
-
-#include <unistd.h>
 
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/SafeFile.h"
 
 namespace eng {
 
@@ -64,6 +63,14 @@ bool unescapeKey(const std::string& text, std::string& key) {
     return true;
 }
 
+// Moves a settings file too large to read to its ".corrupt" name, unless a link or special file is there.
+bool moveAside(const std::string& path) {
+    const std::string aside = path + ".corrupt";
+    struct stat st {};
+    if (::lstat(aside.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    return std::rename(path.c_str(), aside.c_str()) == 0;
+}
+
 }  // namespace
 
 UserDefault& UserDefault::shared() {
@@ -95,11 +102,22 @@ void UserDefault::setBool(const std::string& key, bool value) {
 void UserDefault::loadLocked() {
     if (m_loaded) return;
     m_loaded = true;
-    std::ifstream in(m_path, std::ios::binary);
-    if (!in) return;  // no file yet: nothing stored
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string content = buffer.str();
+    std::string content;
+    std::string why;
+    switch (readRegularFile(m_path, kMaxFileBytes, content, why)) {
+        case ReadStatus::Ok:
+            break;
+        case ReadStatus::Missing:
+            return;  // no file yet: nothing stored
+        case ReadStatus::TooLarge:
+            // No settings file is that large: it goes aside whole, unread, and nothing counts as stored.
+            log("UserDefault: %s is %s; read as empty, moved to %s", m_path.c_str(), why.c_str(),
+                moveAside(m_path) ? (m_path + ".corrupt").c_str() : "(nowhere: the move failed)");
+            return;
+        case ReadStatus::Refused:
+            log("UserDefault: %s cannot be read (%s); read as empty", m_path.c_str(), why.c_str());
+            return;
+    }
 
     int corrupt = 0;
     int firstCorrupt = 0;
@@ -127,11 +145,11 @@ void UserDefault::loadLocked() {
 
     // Keep the damaged file aside before a later flush rewrites it.
     const std::string aside = m_path + ".corrupt";
-    std::ofstream copy(aside, std::ios::binary | std::ios::trunc);
-    copy.write(content.data(), static_cast<std::streamsize>(content.size()));
-    copy.close();
+    SafeWrite copy(aside);
+    const bool copied = copy.file() && std::fwrite(content.data(), 1, content.size(), copy.file()) == content.size() &&
+                        copy.finish() && copy.moveIntoPlace();
     log("UserDefault: ignored %d corrupt line(s) in %s (first: line %d); copy kept at %s", corrupt, m_path.c_str(),
-        firstCorrupt, copy ? aside.c_str() : "(copy failed)");
+        firstCorrupt, copied ? aside.c_str() : ("(copy failed: " + copy.error() + ")").c_str());
 }
 
 bool UserDefault::flush() {
@@ -140,19 +158,12 @@ bool UserDefault::flush() {
     std::string text;
     for (const auto& [key, value] : m_values) text += escapeKey(key) + (value ? "=true\n" : "=false\n");
 
-    const std::string temp = m_path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        log("UserDefault: cannot write %s: %s", temp.c_str(), std::strerror(errno));
-        return false;
-    }
-    // Flushed to the disk before the rename, so a crash never leaves a truncated file under the name.
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
-                         ::fsync(::fileno(f)) == 0;
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed || std::rename(temp.c_str(), m_path.c_str()) != 0) {
-        log("UserDefault: cannot save %s: %s", m_path.c_str(), std::strerror(errno));
-        std::remove(temp.c_str());
+    SafeWrite out(m_path);
+    const bool saved = out.file() && std::fwrite(text.data(), 1, text.size(), out.file()) == text.size() &&
+                       out.finish() && out.moveIntoPlace();
+    if (!saved) {
+        log("UserDefault: cannot save %s: %s", m_path.c_str(),
+            out.error().empty() ? std::strerror(errno) : out.error().c_str());
         return false;
     }
     return true;

@@ -1,7 +1,9 @@
 // Stored settings: booleans by key, kept in one text file in the writable folder.
-// Loaded at first use, written only by flush (temp file + rename); safe to use from any thread.
+// Loaded at first use (a regular file of bounded size only), written only by flush (temp file + rename);
+// safe to use from any thread.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -25,9 +27,12 @@ public:
     [[nodiscard]] bool getBool(const std::string& key, bool defaultValue = false);
     // Sets key in memory; only flush makes it outlive the process.
     void setBool(const std::string& key, bool value);
-    // Writes every value to path + ".tmp" and renames it over the file; false (and one log line) on
-    // failure, which leaves the earlier file as it was.
+    // Writes every value to a new temporary file beside the file and renames it over the file; false
+    // (and one log line) on failure, which leaves the earlier file as it was. A link or anything but a
+    // regular file under the name is never replaced.
     bool flush();
+    // Files larger than this are no settings file: never read.
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
     [[nodiscard]] const std::string& path() const { return m_path; }
 

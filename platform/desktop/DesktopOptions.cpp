@@ -1,15 +1,47 @@
 #include "platform/desktop/DesktopOptions.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <system_error>
 
 namespace {
-bool parseSize(const std::string& text, int& w, int& h) {
-    int consumed = 0;
-    if (std::sscanf(text.c_str(), "%dx%d%n", &w, &h, &consumed) != 2) return false;
-    return static_cast<std::size_t>(consumed) == text.size() && w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
+
+constexpr int kMinSide = 16;
+constexpr int kMaxSide = 8192;
+constexpr double kFramesPerSecond = 60.0;
+constexpr double kFrameCountLimit = 18446744073709551616.0;  // 2^64: the first count that no longer fits
+
+// One side of WxH: decimal digits only (no sign, no space), 16 to 8192.
+bool parseSide(std::string_view text, int& side) {
+    if (text.empty() || text.size() > 5) return false;
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), side);
+    return ec == std::errc() && end == text.data() + text.size() && side >= kMinSide && side <= kMaxSide;
 }
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    const std::string_view all(text);
+    return parseSide(all.substr(0, x), w) && parseSide(all.substr(x + 1), h);
+}
+
+// Seconds of frames as a whole number of frames, rounded up; false unless finite, positive and countable.
+bool parseQuitAfter(const std::string& text, std::uint64_t& frames) {
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (text.empty() || !end || *end != '\0' || !std::isfinite(seconds) || !(seconds > 0)) return false;
+    const double count = std::ceil(seconds * kFramesPerSecond);
+    if (!(count < kFrameCountLimit)) return false;
+    frames = static_cast<std::uint64_t>(count);
+    return true;
+}
+
 }  // namespace
 
 std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args, std::string& error) {
@@ -23,10 +55,8 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
                 return std::nullopt;
             }
         } else if (a == "--quit-after" && hasValue) {
-            char* end = nullptr;
-            o.quitAfter = std::strtod(args[++i].c_str(), &end);
-            if (!end || *end != '\0' || !(o.quitAfter > 0)) {
-                error = "--quit-after takes a positive number of seconds";
+            if (!parseQuitAfter(args[++i], o.quitAfterFrames)) {
+                error = "--quit-after takes a finite positive number of seconds";
                 return std::nullopt;
             }
         } else if (a == "--dump" && hasValue) {

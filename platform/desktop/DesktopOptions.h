@@ -2,6 +2,7 @@
 // the help text.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,14 +10,15 @@
 struct DesktopOptions {
     int width = 0;  // 0: choose from the screen
     int height = 0;
-    double quitAfter = 0;  // seconds of frames before quitting by itself; 0: run until closed
-    std::string dumpPath;  // where to save the last frame as PNG on exit; empty: none
-    bool help = false;     // --help: print desktopHelpText() and exit 0, whatever else is given
-    bool gles = false;     // --renderer gles: draw through the GLES renderer, as a phone does; else software
+    std::uint64_t quitAfterFrames = 0;  // frames shown before quitting by itself; 0: run until closed
+    std::string dumpPath;               // where to save the last frame as PNG on exit; empty: none
+    bool help = false;                  // --help: print desktopHelpText() and exit 0, whatever else is given
+    bool gles = false;                  // --renderer gles: draw through the GLES renderer, as a phone does; else software
 };
 
-// Parses --size WxH, --quit-after SECONDS, --dump PATH, --renderer software|gles and --help (or -h); an error
-// text for anything else.
+// Parses --size WxH (decimal digits only), --quit-after SECONDS (finite and positive; a part of a frame
+// counts as a whole one), --dump PATH, --renderer software|gles and --help (or -h); an error text for
+// anything else.
 [[nodiscard]] std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args,
                                                                 std::string& error);
 

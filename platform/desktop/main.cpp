@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
 
     const Uint64 ticksPerFrame = SDL_GetPerformanceFrequency() / 60;
     Uint64 nextFrame = SDL_GetPerformanceCounter();
-    const std::uint64_t frameLimit = static_cast<std::uint64_t>(options.quitAfter * 60.0);
+    const std::uint64_t frameLimit = options.quitAfterFrames;
     std::uint64_t framesShown = 0;
     bool running = true;
     bool fingerDown = false;

@@ -96,6 +96,8 @@ void PlayArea::Button_Display(int page) {
         // The shower head rests above the top edge; the offset is added in points, after the grid.
         eng::Vec2 rest = design(110, 1200);
         rest.y += I5_Height;
+        // A return hop still under way would add the rest of its moves on top of the rest point.
+        Shower_Button->stopAllActions();
         Shower_Button->setPosition(rest);
         setArrow(Previous_Button, false);
     }

@@ -63,6 +63,9 @@ void showerMoved(PlayArea& salon);
 // Shower.cpp. Touch end while Shower_Flag is set or the spray is shown (a reset during the touch may have
 // cleared the flag): wash area parked, the head hops home, the spray hidden, Shower_Flag 0.
 void showerReleased(PlayArea& salon);
+// Shower.cpp. The same touch end while the shelf does not show page 1: wash area parked, the spray hidden,
+// Shower_Flag 0, and the head left parked where the shelf put it.
+void showerPutAway(PlayArea& salon);
 
 // Towel.cpp. Touch moved, Towel_Flag set, after the shower step: the towel at the finger, drops and
 // bubbles under it wiped, the fur dry.

@@ -23,7 +23,13 @@ void PlayArea::xtTouchesEnded(eng::Vec2 position) {
     unschedule(schedule_selector(PlayArea::ScaleOutAction));
 
     // A reset during the touch (a second finger on a button) clears Shower_Flag but leaves the spray up.
-    if (Shower_Flag || (Shower_Particle && Shower_Particle->isVisible())) tools::showerReleased(*this);
+    if (Shower_Flag || (Shower_Particle && Shower_Particle->isVisible())) {
+        // The head hops home only onto page 1 of a shown shelf; a page turn or a hidden shelf parked it.
+        if (Play_Shelf->isVisible() && Current_Page == 1)
+            tools::showerReleased(*this);
+        else
+            tools::showerPutAway(*this);
+    }
     if (Fur_Wet) tools::waterDropsEnded(*this);
     Star_Hide();
     for (eng::Sprite* strand : Hair_Long) strand->stopAllActions();

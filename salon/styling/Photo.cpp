@@ -2,6 +2,7 @@
 // the photo file, and the photo flying from the camera to the centre, turning over, over a black backdrop.
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <string>
 
 #include "engine/actions/Actions.h"
@@ -29,12 +30,20 @@ std::array<eng::Node*, kLeftOutCount> leftOut(const PlayArea& s) {
             s.Next_Button,          s.Previous_Button,  s.Play_Shelf};
 }
 
+// A window side in whole pixels, saturated into int range before the conversion (a float beyond it has
+// no int value); the render texture then brings it into its own range with its one log line.
+int wholePixels(float side) {
+    if (!(side > 0.0f)) return 0;
+    if (side >= 2147483648.0f) return std::numeric_limits<int>::max();
+    return static_cast<int>(side);
+}
+
 // The salon's scene drawn once into a picture of the window's size in whole pixels (at least 1 x 1),
 // with the photo frame and without the salon's controls; the screen never shows either state. Each
 // control gets back the visibility it had.
 eng::Image takePicture(PlayArea& s) {
     s.Photo_Frame->setVisible(true);
-    auto* target = eng::RenderTexture::create(static_cast<int>(s.Win_Size.width), static_cast<int>(s.Win_Size.height));
+    auto* target = eng::RenderTexture::create(wholePixels(s.Win_Size.width), wholePixels(s.Win_Size.height));
     const auto nodes = leftOut(s);
     std::array<bool, kLeftOutCount> wasVisible{};
     for (std::size_t i = 0; i < kLeftOutCount; ++i) {

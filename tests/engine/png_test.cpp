@@ -6,6 +6,7 @@
 
 #include "engine/render/Image.h"
 #include "tests/engine/render_fixtures.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 
@@ -65,17 +66,27 @@ TEST(Png, EveryStoredFormatBecomesStraightRgba8) {
         std::vector<std::uint8_t> topLeft, bottomRight;
     };
     const std::vector<Case> cases = {
-        {"gray 1-bit", {2, 2, PNG_COLOR_TYPE_GRAY, 1, PNG_INTERLACE_NONE, {{0x80}, {0x40}}, {}, {}},
-         {255, 255, 255, 255}, {255, 255, 255, 255}},
+        {"gray 1-bit",
+         {2, 2, PNG_COLOR_TYPE_GRAY, 1, PNG_INTERLACE_NONE, {{0x80}, {0x40}}, {}, {}},
+         {255, 255, 255, 255},
+         {255, 255, 255, 255}},
         {"palette with transparency",
          {2, 1, PNG_COLOR_TYPE_PALETTE, 8, PNG_INTERLACE_NONE, {{0, 1}}, {{10, 20, 30}, {200, 100, 50}}, {0}},
-         {10, 20, 30, 0}, {200, 100, 50, 255}},
+         {10, 20, 30, 0},
+         {200, 100, 50, 255}},
         {"16-bit gray+alpha, interlaced",
-         {3, 3, PNG_COLOR_TYPE_GRAY_ALPHA, 16, PNG_INTERLACE_ADAM7,
-          {std::vector<std::uint8_t>(12, 0x11), std::vector<std::uint8_t>(12, 0x22),
+         {3,
+          3,
+          PNG_COLOR_TYPE_GRAY_ALPHA,
+          16,
+          PNG_INTERLACE_ADAM7,
+          {std::vector<std::uint8_t>(12, 0x11),
+           std::vector<std::uint8_t>(12, 0x22),
            {0x33, 0, 0x33, 0, 0x33, 0, 0x33, 0, 0xCC, 0xFF, 0x80, 0x00}},
-          {}, {}},
-         {0x11, 0x11, 0x11, 0x11}, {0xCC, 0xCC, 0xCC, 0x80}},
+          {},
+          {}},
+         {0x11, 0x11, 0x11, 0x11},
+         {0xCC, 0xCC, 0xCC, 0x80}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,7 +115,8 @@ TEST(Png, BrokenInputsLogOneLineAndGiveNoPicture) {
             b[static_cast<std::size_t>(20 + k)] = static_cast<std::uint8_t>(h >> (24 - 8 * k));
         }
         const uLong crc = crc32(0, b.data() + 12, 17);
-        for (int k = 0; k < 4; ++k) b[static_cast<std::size_t>(29 + k)] = static_cast<std::uint8_t>(crc >> (24 - 8 * k));
+        for (int k = 0; k < 4; ++k)
+            b[static_cast<std::size_t>(29 + k)] = static_cast<std::uint8_t>(crc >> (24 - 8 * k));
         return b;
     };
     std::vector<std::uint8_t> badSignature = good;
@@ -198,15 +210,14 @@ TEST(Png, FailedSaveLeavesTheEarlierFileByteIdentical) {
         EXPECT_EQ(logs.lines.size(), 1u);
     }
 
-    // A folder that cannot take the temporary file (even for root: the name is taken by a folder).
-    std::filesystem::create_directory(target + ".tmp");
+    // A temporary file that cannot be written whole (a file size limit binds root too).
     {
         rt::LogCapture logs;
+        const test::FileSizeLimit limit(16);
         EXPECT_FALSE(next.save(target, true));
         EXPECT_EQ(rt::readBytes(target), earlier);
         EXPECT_EQ(logs.lines.size(), 1u);
     }
-    std::filesystem::remove(target + ".tmp");
     if (::geteuid() != 0) {  // permissions bind only other users
         std::filesystem::permissions(dir.path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         EXPECT_FALSE(next.save(target, true));

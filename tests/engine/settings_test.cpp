@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace fs = std::filesystem;
 
@@ -88,9 +89,11 @@ TEST_F(Settings, AFailedFlushReportsFailureAndLeavesTheEarlierFile) {
     settings.setBool("kept", true);
     ASSERT_TRUE(settings.flush());
     const std::string before = read(path);
-    fs::create_directory(path + ".tmp");  // the temp file cannot be created, even by root
     settings.setBool("kept", false);
-    EXPECT_FALSE(settings.flush());
+    {
+        const test::FileSizeLimit limit(4);  // the new file cannot be written, even by root
+        EXPECT_FALSE(settings.flush());
+    }
     EXPECT_EQ(lines.size(), 1u);
     EXPECT_EQ(read(path), before);
 }

@@ -69,6 +69,12 @@ void showerMoved(PlayArea& salon) {
     }
 }
 
+void showerPutAway(PlayArea& salon) {
+    salon.Shower_Pipe_Probe->setPosition(Hidden_Position);
+    if (salon.Shower_Particle) salon.Shower_Particle->setVisible(false);
+    salon.Shower_Flag = false;
+}
+
 void showerReleased(PlayArea& salon) {
     salon.Shower_Pipe_Probe->setPosition(Hidden_Position);
     // Hops in place while dipping towards the rest point, then settles on it.

@@ -109,6 +109,10 @@ TEST(Cutting, AFallingHairDropsFromTheFingerInTheStrandsPictureAwayFromItsSide) 
         {Cutter::Scissors, 0.6f, 0, true, 0, 0, 462, 0.6f, 1, 3.0f, "hair_stright0_1.png", true, 255},
         {Cutter::Scissors, 1.2f, 0, true, 1, 42, 500, 1.2f, 1, 5.0f, "hair_curly42_1.png", true, 255},
         {Cutter::Scissors, 1.6f, 0, true, 0, 42, 400, 1.6f, 1, 7.0f, "hair_stright42_1.png", true, 255},
+        // Exactly on a size limit the smaller piece: every limit is strict.
+        {Cutter::Scissors, 0.5f, 0, true, 0, 0, 196, 0.5f, 1, 2.0f, "hair_stright0_1.png", true, 255},
+        {Cutter::Scissors, 1.0f, 0, true, 0, 0, 196, 1.0f, 1, 3.0f, "hair_stright0_1.png", true, 255},
+        {Cutter::Scissors, 1.5f, 0, true, 0, 0, 196, 1.5f, 1, 5.0f, "hair_stright0_1.png", true, 255},
         {Cutter::Trimmer, 0.5f, 10, true, 0, 0, 196, 0.1f, 1, 1.0f, "hair_stright0_1.png", false, 200},
         {Cutter::Trimmer, 0.5f, 40, true, 0, 0, 196, 0.2f, 1, 1.0f, "hair_stright0_1.png", true, 255},
         {Cutter::Trimmer, 0.5f, 100, true, 1, 7, 500, 0.4f, 1, 2.0f, "hair_curly7_1.png", true, 255},

@@ -73,6 +73,8 @@ TEST(HairDryer, TheCompassGivesEachZoneItsAngleAndTheLinesNone) {
         {288, 300, {}},
         {480, 300, {}},
         {144, 300, 45.0f},
+        // Left of the x 144 line between the y 585 and 649 lines: zone 5 ends at 585, zone 13 takes it.
+        {100, 620, 45.0f},
         // Above y 905: 112.5, 135, none, 180, none, 225, 247.5 from left to right.
         {143, 950, 112.5f},
         {144, 950, 135.0f},
@@ -123,7 +125,7 @@ TEST(HairDryer, APressOnAZoneLineTurnsNothingButTheFaceAndSoundStart) {
 // Over the head, strands are sorted into the four quadrants around the finger by position alone; in
 // index order within one event a quadrant's strands take its quarter in steps of 11.25 and every tenth
 // is skipped while the counter starts over. A strand level with or straight above the finger is left,
-// and every strand, turned or not, starts its blow loop.
+// and every strand, turned or not, starts its blow loop at the press; a move over the head starts none.
 TEST(HairDryer, TheHeadSweepFansEachQuadrantThroughItsQuarterInCyclesOfTen) {
     OpenSalon<Cat_PlayArea> t;
     PlayArea& s = *t.salon;
@@ -190,6 +192,12 @@ TEST(HairDryer, TheHeadSweepFansEachQuadrantThroughItsQuarterInCyclesOfTen) {
     }
     for (int q = 0; q < 4; ++q) EXPECT_GT(uses[q], 10) << "quadrant " << q + 1;
     EXPECT_GE(skipped, 4);
+
+    // A move over the head sweeps again but starts no loop.
+    for (int i = 0; i < s.hairCount(); ++i) s.Hair_Long[i]->stopAllActions();
+    t.moveTo(finger);
+    ASSERT_TRUE(meetsHead(s));
+    for (int i = 0; i < s.hairCount(); ++i) EXPECT_EQ(s.Hair_Long[i]->numberOfRunningActions(), 0u) << i;
     t.upAt(finger);
 }
 

@@ -194,6 +194,49 @@ TEST(SalonPhoto, ThereIsAPictureOfTheWindowForEverySize) {
     }
 }
 
+// Each of the eleven controls left out of the photo gets back the visibility it had: a control hidden
+// before the photo stays hidden, the others are shown again.
+TEST(SalonPhoto, EachLeftOutControlGetsBackTheVisibilityItHad) {
+    PhotoSalon<> t;
+    PlayArea& s = *t.salon;
+    eng::Node* const leftOut[] = {s.Shower_Button,        s.Sound_Button,     s.Back_Menu,       s.Cliparts_Button,
+                                  s.Camera_Bottom_Button, s.Camera_Top_Panel, s.Show_Hide_Panel, s.Show_Hide_Pipe,
+                                  s.Next_Button,          s.Previous_Button,  s.Play_Shelf};
+    for (eng::Node* n : leftOut) ASSERT_TRUE(n->isVisible());
+    for (const std::size_t hidden : {0u, 1u, 3u, 8u, 10u}) {  // the camera's own pictures must show to be tapped
+        SCOPED_TRACE(testing::Message() << "control " << hidden << " hidden before");
+        t.tap(kClear);  // a touch began away from the camera gives it back after the last photo
+        leftOut[hidden]->setVisible(false);
+        t.tap(kCamera);
+        ASSERT_NE(s.Photo_Sprite, nullptr) << "a photo was taken";
+        for (std::size_t i = 0; i < std::size(leftOut); ++i) EXPECT_EQ(leftOut[i]->isVisible(), i != hidden) << i;
+        leftOut[hidden]->setVisible(true);
+        t.harness.step(120);
+    }
+}
+
+// A window side of 2^31 points or more has no int value: the picture is as large as a picture can be on
+// that side, with the render texture's one line, on every processor.
+TEST(SalonPhoto, AWindowSideBeyondIntRangeGivesTheLargestPicture) {
+    struct Size_Case {
+        float w, h;
+        png_uint_32 pw, ph;
+    };
+    for (const Size_Case& c : {Size_Case{2147483648.0f, 600, 8192, 600}, Size_Case{500, 4294967296.0f, 500, 8192}}) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        PhotoSalon<Frog_PlayArea> t(c.w, c.h);
+        t.harness.clearLog();
+        t.tap(kCamera);
+        const rt::RawPng png = rt::readRawPng(t.photoFile());
+        ASSERT_TRUE(png.ok);
+        EXPECT_EQ(png.width, c.pw);
+        EXPECT_EQ(png.height, c.ph);
+        int lines = 0;
+        for (const std::string& line : t.harness.logLines()) lines += line.rfind("RenderTexture: size", 0) == 0;
+        EXPECT_EQ(lines, 1);
+    }
+}
+
 TEST(SalonPhoto, ASecondPhotoReplacesTheFirstInTheFileAndOnScreen) {
     PhotoSalon<> t;
     t.tap(kCamera);

@@ -77,6 +77,34 @@ TEST(Shampoo, ABubbleUnderTheFingerSwellsAndSettles) {
     EXPECT_EQ(bubble->getScaleX(), s.Scale_X);
 }
 
+// Foam put back on a bubble the water is shrinking away restarts its swell cleanly: the wash stops, one
+// action runs, and the bubble stands shown at the peak 0.7 s later and at the salon's scale after that.
+TEST(Shampoo, ReFoamingABubbleDuringItsWashRestartsTheSwellAlone) {
+    OpenSalon<Cat_PlayArea> t(kW, kH);
+    PlayArea& s = *t.salon;
+    eng::Sprite* bubble = s.Shampoo_Bubbles[0];
+    bubble->setVisible(true);
+    s.washBubble(bubble);
+    t.h.step(18);  // 0.3 s into the 0.7 s wash
+    ASSERT_TRUE(bubble->isVisible());
+    ASSERT_LT(bubble->getScaleX(), s.Scale_X);
+
+    s.ShampooAction();
+    t.downAt(bubble->getPosition());
+    t.moveTo(bubble->getPosition());
+    EXPECT_EQ(bubble->numberOfRunningActions(), 1u);
+    t.upAt(bubble->getPosition());
+    t.h.step(40);  // 0.7 s after the move
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_EQ(bubble->getScaleX(), static_cast<float>(static_cast<double>(s.Scale_X) + 0.1));
+    EXPECT_EQ(bubble->getScaleY(), static_cast<float>(static_cast<double>(s.Scale_Y) + 0.1));
+    t.h.step(60);
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_EQ(bubble->getScaleX(), s.Scale_X);
+    EXPECT_EQ(bubble->getScaleY(), s.Scale_Y);
+    EXPECT_EQ(bubble->numberOfRunningActions(), 0u);
+}
+
 // Every press on the shower head plays the click, puts one hidden spray on the layer in place of the
 // last, stops the head and resets the tools. At or above 450 x Scale_Y the head and the shown spray go
 // to the finger and the shower's sound loops; below it the touch ends there and its lift moves nothing.
