@@ -21,9 +21,9 @@ class CairoBackend final : public Backend {
 public:
     CairoBackend(const rscene::Scene& scene, bool bilinear)
         : m_pixels(static_cast<std::size_t>(rscene::kWidth) * rscene::kHeight), m_bilinear(bilinear) {
-        m_surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(m_pixels.data()),
-                                                        CAIRO_FORMAT_ARGB32, rscene::kWidth, rscene::kHeight,
-                                                        rscene::kWidth * 4);
+        m_surface =
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(m_pixels.data()), CAIRO_FORMAT_ARGB32,
+                                                rscene::kWidth, rscene::kHeight, rscene::kWidth * 4);
         m_cr = cairo_create(m_surface);
         for (std::size_t k = 0; k < scene.list.size(); ++k) {
             const eng::DrawCommand& cmd = scene.list[k];

@@ -108,6 +108,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> makePixman(const rscene::Scene& scene) { return std::make_unique<PixmanBackend>(scene); }
+std::unique_ptr<Backend> makePixman(const rscene::Scene& scene) {
+    return std::make_unique<PixmanBackend>(scene);
+}
 
 }  // namespace rbench

@@ -20,7 +20,8 @@ struct Draw {
 
 class SdlBackend final : public Backend {
 public:
-    explicit SdlBackend(const rscene::Scene& scene) : m_pixels(static_cast<std::size_t>(rscene::kWidth) * rscene::kHeight) {
+    explicit SdlBackend(const rscene::Scene& scene)
+        : m_pixels(static_cast<std::size_t>(rscene::kWidth) * rscene::kHeight) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         m_surface = SDL_CreateRGBSurfaceWithFormatFrom(m_pixels.data(), rscene::kWidth, rscene::kHeight, 32,
                                                        rscene::kWidth * 4, SDL_PIXELFORMAT_ARGB8888);
@@ -40,8 +41,11 @@ public:
         for (const rscene::Placement& p : scene.placements) {
             const eng::Image& img = scene.images[static_cast<std::size_t>(p.texture)];
             const float w = static_cast<float>(img.width) * p.scaleX, h = static_cast<float>(img.height) * p.scaleY;
-            m_draws.push_back({m_textures[static_cast<std::size_t>(p.texture)], {p.x - w / 2, p.y - h / 2, w, h},
-                               p.degrees, p.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, p.color});
+            m_draws.push_back({m_textures[static_cast<std::size_t>(p.texture)],
+                               {p.x - w / 2, p.y - h / 2, w, h},
+                               p.degrees,
+                               p.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
+                               p.color});
         }
     }
     ~SdlBackend() override {
@@ -74,6 +78,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> makeSdl(const rscene::Scene& scene) { return std::make_unique<SdlBackend>(scene); }
+std::unique_ptr<Backend> makeSdl(const rscene::Scene& scene) {
+    return std::make_unique<SdlBackend>(scene);
+}
 
 }  // namespace rbench

@@ -34,7 +34,8 @@ void BM_RasterizeStrand(benchmark::State& state) {
     c.texture = strand;
     c.source = eng::Rect(0, 0, 24, 300);
     c.size = {24, 300};
-    c.toCanvas = eng::Affine2{1, 0, 0, -1, 384, 700} * eng::Affine2::rotationClockwise(static_cast<float>(state.range(0))) *
+    c.toCanvas = eng::Affine2{1, 0, 0, -1, 384, 700} *
+                 eng::Affine2::rotationClockwise(static_cast<float>(state.range(0))) *
                  eng::Affine2::scaling(1.0f, 0.5f) * eng::Affine2::translation(-12, 0);
     const eng::DrawList list(1, c);
     eng::Canvas canvas(768, 1024);
@@ -47,7 +48,8 @@ BENCHMARK(BM_RasterizeStrand)->Arg(0)->Arg(45)->Arg(90);
 
 // A full-window opaque picture: the per-pixel cost of the reference path.
 void BM_RasterizeFullWindow(benchmark::State& state) {
-    eng::RefPtr<eng::Texture> bg = eng::Texture::createWithImage(eng::Image::filled(768, 1024, 90, 160, 220, 255), "bg");
+    eng::RefPtr<eng::Texture> bg =
+        eng::Texture::createWithImage(eng::Image::filled(768, 1024, 90, 160, 220, 255), "bg");
     eng::DrawCommand c;
     c.texture = bg;
     c.source = eng::Rect(0, 0, 768, 1024);

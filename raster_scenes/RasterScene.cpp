@@ -13,10 +13,14 @@ namespace {
 
 enum TextureId { kBackground, kFrame, kButton, kSprite, kStrand, kDot };
 
-std::uint8_t toByte(double v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+std::uint8_t toByte(double v) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
 
 void put(eng::Image& img, int x, int y, double r, double g, double b, double a) {
-    std::uint8_t* p = img.rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(x)) * 4u;
+    std::uint8_t* p =
+        img.rgba.data() +
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(x)) * 4u;
     p[0] = toByte(r);
     p[1] = toByte(g);
     p[2] = toByte(b);
@@ -72,7 +76,8 @@ eng::Image sprite() {
     for (int y = 0; y < 96; ++y)
         for (int x = 0; x < 96; ++x) {
             const double px = x + .5, py = y + .5;
-            const double a = std::max({disc(px, py, 28, 48, 24), disc(px, py, 68, 48, 24) * 0.7, disc(px, py, 48, 48, 10)});
+            const double a =
+                std::max({disc(px, py, 28, 48, 24), disc(px, py, 68, 48, 24) * 0.7, disc(px, py, 48, 48, 10)});
             put(img, x, y, 230, 60 + x, 120 + y, a);
         }
     return img;
@@ -103,11 +108,11 @@ eng::Image dot() {
     return img;
 }
 
-constexpr eng::Color4B kHairColours[] = {{255, 255, 255, 255}, {250, 200, 60, 255}, {190, 90, 40, 255},
+constexpr eng::Color4B kHairColours[] = {{255, 255, 255, 255}, {250, 200, 60, 255},  {190, 90, 40, 255},
                                          {90, 50, 30, 255},    {240, 120, 180, 255}, {120, 200, 250, 255},
                                          {150, 230, 120, 255}, {60, 60, 60, 255}};
-constexpr eng::Color4B kParticleColours[] = {{255, 255, 255, 255}, {255, 240, 150, 255}, {180, 220, 255, 255},
-                                             {255, 180, 220, 255}};
+constexpr eng::Color4B kParticleColours[] = {
+    {255, 255, 255, 255}, {255, 240, 150, 255}, {180, 220, 255, 255}, {255, 180, 220, 255}};
 
 struct Builder {
     Scene& scene;
@@ -145,8 +150,14 @@ struct Builder {
         for (int k = 0; k < 256; ++k) {
             const eng::Color4B tint = kParticleColours[below(4)];
             const std::uint8_t alpha = below(4) == 0 ? static_cast<std::uint8_t>(96 + below(128)) : 255;
-            add({kSprite, float(uniform(0, kWidth)), float(uniform(0, kHeight)), float(uniform(0.5, 1.5)),
-                 float(uniform(0.5, 1.5)), 0, below(2) == 0, {tint.r, tint.g, tint.b, alpha}});
+            add({kSprite,
+                 float(uniform(0, kWidth)),
+                 float(uniform(0, kHeight)),
+                 float(uniform(0.5, 1.5)),
+                 float(uniform(0.5, 1.5)),
+                 0,
+                 below(2) == 0,
+                 {tint.r, tint.g, tint.b, alpha}});
         }
     }
 
@@ -167,8 +178,14 @@ struct Builder {
         for (int k = 0; k < count; ++k) {
             const eng::Color4B tint = kParticleColours[below(4)];
             const float s = float(uniform(0.75, 1.5));
-            add({kDot, float(uniform(-4, kWidth + 4)), float(uniform(-4, kHeight + 4)), s, s, float(uniform(0, 360)),
-                 false, {tint.r, tint.g, tint.b, static_cast<std::uint8_t>(64 + below(192))}});
+            add({kDot,
+                 float(uniform(-4, kWidth + 4)),
+                 float(uniform(-4, kHeight + 4)),
+                 s,
+                 s,
+                 float(uniform(0, 360)),
+                 false,
+                 {tint.r, tint.g, tint.b, static_cast<std::uint8_t>(64 + below(192))}});
         }
     }
 };
@@ -177,12 +194,18 @@ struct Builder {
 
 const char* subSceneName(SubScene s) {
     switch (s) {
-        case SubScene::FullWindow: return "fullwindow";
-        case SubScene::Buttons: return "buttons";
-        case SubScene::ScaledSprites: return "scaled";
-        case SubScene::RotatedStrands: return "strands";
-        case SubScene::TinySprites: return "tiny";
-        case SubScene::Salon: return "salon";
+        case SubScene::FullWindow:
+            return "fullwindow";
+        case SubScene::Buttons:
+            return "buttons";
+        case SubScene::ScaledSprites:
+            return "scaled";
+        case SubScene::RotatedStrands:
+            return "strands";
+        case SubScene::TinySprites:
+            return "tiny";
+        case SubScene::Salon:
+            return "salon";
     }
     return "?";
 }
@@ -198,8 +221,8 @@ eng::DrawCommand commandFor(const Placement& p, const eng::Texture* texture) {
     cmd.texture = texture;
     cmd.source = eng::Rect(0, 0, float(w), float(h));
     cmd.size = {float(w), float(h)};
-    cmd.toCanvas = eng::Affine2{float(a), float(b), float(c), float(d), float(p.x - a * w / 2 - c * h / 2),
-                                float(p.y - b * w / 2 - d * h / 2)};
+    cmd.toCanvas = eng::Affine2{
+        float(a), float(b), float(c), float(d), float(p.x - a * w / 2 - c * h / 2), float(p.y - b * w / 2 - d * h / 2)};
     cmd.color = p.color;
     cmd.flipX = p.flipX;
     return cmd;
@@ -214,11 +237,21 @@ Scene makeScene(SubScene which, std::int64_t seed) {
     Builder b{scene, {}};
     b.rng.seed(seed);
     switch (which) {
-        case SubScene::FullWindow: b.fullWindow(); break;
-        case SubScene::Buttons: b.buttons(); break;
-        case SubScene::ScaledSprites: b.scaledSprites(); break;
-        case SubScene::RotatedStrands: b.strands(); break;
-        case SubScene::TinySprites: b.tinySprites(2000); break;
+        case SubScene::FullWindow:
+            b.fullWindow();
+            break;
+        case SubScene::Buttons:
+            b.buttons();
+            break;
+        case SubScene::ScaledSprites:
+            b.scaledSprites();
+            break;
+        case SubScene::RotatedStrands:
+            b.strands();
+            break;
+        case SubScene::TinySprites:
+            b.tinySprites(2000);
+            break;
         case SubScene::Salon:
             b.background();
             b.strands();

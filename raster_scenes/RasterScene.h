@@ -20,9 +20,8 @@ constexpr int kHeight = 1024;
 constexpr std::int64_t kSeed = 20261226;
 
 enum class SubScene { FullWindow, Buttons, ScaledSprites, RotatedStrands, TinySprites, Salon };
-inline constexpr SubScene kAllSubScenes[] = {SubScene::FullWindow,     SubScene::Buttons,
-                                             SubScene::ScaledSprites,  SubScene::RotatedStrands,
-                                             SubScene::TinySprites,    SubScene::Salon};
+inline constexpr SubScene kAllSubScenes[] = {SubScene::FullWindow,     SubScene::Buttons,     SubScene::ScaledSprites,
+                                             SubScene::RotatedStrands, SubScene::TinySprites, SubScene::Salon};
 
 // Short name used in benchmark and file names ("salon", "strands", ...).
 [[nodiscard]] const char* subSceneName(SubScene s);
@@ -40,11 +39,11 @@ struct Placement {
 
 struct Scene {
     SubScene kind = SubScene::Salon;
-    std::vector<eng::Image> images;                    // the pictures, straight alpha
+    std::vector<eng::Image> images;                   // the pictures, straight alpha
     std::vector<eng::RefPtr<eng::Texture>> textures;  // the same, premultiplied, kept alive by the scene
-    std::vector<Placement> placements;                 // in drawing order
-    eng::DrawList list;                                // one command per placement
-    std::size_t coveredPixels = 0;                     // pixel centres inside a quad, summed over commands
+    std::vector<Placement> placements;                // in drawing order
+    eng::DrawList list;                               // one command per placement
+    std::size_t coveredPixels = 0;                    // pixel centres inside a quad, summed over commands
 };
 
 // The sub-scene built from seed; the same seed gives the same scene everywhere.

@@ -9,7 +9,8 @@
 
 namespace eng {
 
-Animate::Animate(Animation* animation) : FiniteTimeAction(animation ? animation->getDuration() : 0.0f), m_animation(animation) {}
+Animate::Animate(Animation* animation)
+    : FiniteTimeAction(animation ? animation->getDuration() : 0.0f), m_animation(animation) {}
 
 Animate* Animate::create(Animation* animation) {
     if (!animation) log("Animate: no animation; it shows nothing");
@@ -18,7 +19,9 @@ Animate* Animate::create(Animation* animation) {
     return a;
 }
 
-float Animate::getDuration() const { return m_animation ? m_animation->getDuration() : 0.0f; }
+float Animate::getDuration() const {
+    return m_animation ? m_animation->getDuration() : 0.0f;
+}
 
 void Animate::startWithTarget(Node* target) {
     setDuration(getDuration());  // frames may have been added since creation

@@ -7,7 +7,9 @@
 
 namespace eng {
 
-Animation* Animation::create() { return createWithDelay(0.0f); }
+Animation* Animation::create() {
+    return createWithDelay(0.0f);
+}
 
 Animation* Animation::createWithDelay(float delaySeconds) {
     auto* a = new Animation();
@@ -16,9 +18,13 @@ Animation* Animation::createWithDelay(float delaySeconds) {
     return a;
 }
 
-void Animation::addSpriteFrameWithFileName(const std::string& file) { addFrame(TextureCache::shared().load(file)); }
+void Animation::addSpriteFrameWithFileName(const std::string& file) {
+    addFrame(TextureCache::shared().load(file));
+}
 
-void Animation::addFrame(Texture* texture) { m_frames.emplace_back(texture); }
+void Animation::addFrame(Texture* texture) {
+    m_frames.emplace_back(texture);
+}
 
 void Animation::setDelayPerUnit(float seconds) {
     if (!std::isfinite(seconds) || seconds < 0.0f) {

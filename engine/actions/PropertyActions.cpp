@@ -10,7 +10,9 @@ namespace eng {
 namespace {
 
 // start + (end - start) u, exactly end at u = 1.
-float lerp(float start, float end, float u) { return u >= 1.0f ? end : start + (end - start) * u; }
+float lerp(float start, float end, float u) {
+    return u >= 1.0f ? end : start + (end - start) * u;
+}
 
 std::uint8_t lerpByte(std::uint8_t start, std::uint8_t end, float u) {
     const float v = lerp(static_cast<float>(start), static_cast<float>(end), u);
@@ -19,7 +21,9 @@ std::uint8_t lerpByte(std::uint8_t start, std::uint8_t end, float u) {
 
 }  // namespace
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleTo* ScaleTo::create(float duration, float scale) {
+    return create(duration, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float duration, float sx, float sy) {
     auto* a = new ScaleTo(checkedDuration(duration, "ScaleTo"), sx, sy);
@@ -38,7 +42,9 @@ void ScaleTo::update(float u) {
     if (Node* node = getTarget()) node->setScale(lerp(m_startX, m_endX, u), lerp(m_startY, m_endY, u));
 }
 
-ScaleBy* ScaleBy::create(float duration, float factor) { return create(duration, factor, factor); }
+ScaleBy* ScaleBy::create(float duration, float factor) {
+    return create(duration, factor, factor);
+}
 
 ScaleBy* ScaleBy::create(float duration, float fx, float fy) {
     auto* a = new ScaleBy(checkedDuration(duration, "ScaleBy"), fx, fy);
@@ -108,8 +114,8 @@ void TintTo::startWithTarget(Node* target) {
 
 void TintTo::update(float u) {
     if (Node* node = getTarget())
-        node->setColor(Color3B{lerpByte(m_start.r, m_end.r, u), lerpByte(m_start.g, m_end.g, u),
-                               lerpByte(m_start.b, m_end.b, u)});
+        node->setColor(
+            Color3B{lerpByte(m_start.r, m_end.r, u), lerpByte(m_start.g, m_end.g, u), lerpByte(m_start.b, m_end.b, u)});
 }
 
 DelayTime* DelayTime::create(float duration) {

@@ -14,7 +14,8 @@ bool takesNoTime(const Action* a) {
 }  // namespace
 
 Repeat::Repeat(Action* inner, unsigned times)
-    : FiniteTimeAction(inner ? inner->getDuration() * static_cast<float>(times) : 0.0f), m_inner(inner),
+    : FiniteTimeAction(inner ? inner->getDuration() * static_cast<float>(times) : 0.0f),
+      m_inner(inner),
       m_times(inner ? times : 0) {}
 
 Repeat* Repeat::create(Action* inner, unsigned times) {
@@ -102,4 +103,3 @@ void RepeatForever::stop() {
 }
 
 }  // namespace eng
-

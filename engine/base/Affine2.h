@@ -24,8 +24,8 @@ struct Affine2 {
 
     [[nodiscard]] constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     [[nodiscard]] constexpr Affine2 operator*(const Affine2& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     [[nodiscard]] constexpr float determinant() const { return a * d - b * c; }
     // True when the transform can be inverted safely (|det| >= 1e-12 and every value finite).
@@ -37,8 +37,12 @@ struct Affine2 {
     [[nodiscard]] Affine2 inverse() const {
         const double det = static_cast<double>(a) * d - static_cast<double>(b) * c;
         const double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
-        return {static_cast<float>(ia), static_cast<float>(ib), static_cast<float>(ic), static_cast<float>(id),
-                static_cast<float>(-(ia * tx + ic * ty)), static_cast<float>(-(ib * tx + id * ty))};
+        return {static_cast<float>(ia),
+                static_cast<float>(ib),
+                static_cast<float>(ic),
+                static_cast<float>(id),
+                static_cast<float>(-(ia * tx + ic * ty)),
+                static_cast<float>(-(ib * tx + id * ty))};
     }
 };
 

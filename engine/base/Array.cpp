@@ -22,7 +22,9 @@ Array* Array::createWithList(Object* first, std::va_list rest) {
     return a;
 }
 
-Array::~Array() { removeAll(); }
+Array::~Array() {
+    removeAll();
+}
 
 void Array::add(Object* obj) {
     if (!obj) return;

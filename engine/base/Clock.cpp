@@ -29,9 +29,13 @@ TimeOfDay FrameClock::now() const {
     return {sec, usec};
 }
 
-const Clock& clock() { return *g_clock; }
+const Clock& clock() {
+    return *g_clock;
+}
 
-void setClock(const Clock* c) { g_clock = c ? c : &g_systemClock; }
+void setClock(const Clock* c) {
+    g_clock = c ? c : &g_systemClock;
+}
 
 std::int32_t ms32(TimeOfDay t) {
     const std::uint32_t ms = static_cast<std::uint32_t>(t.sec) * 1000u + static_cast<std::uint32_t>(t.usec / 1000);

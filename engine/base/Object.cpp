@@ -8,7 +8,9 @@ namespace {
 std::atomic<int> g_liveObjects{0};
 }
 
-Object::Object() { ++g_liveObjects; }
+Object::Object() {
+    ++g_liveObjects;
+}
 
 Object::~Object() {
     --g_liveObjects;
@@ -29,7 +31,9 @@ Object* Object::autorelease() {
     return this;
 }
 
-int Object::liveObjects() { return g_liveObjects; }
+int Object::liveObjects() {
+    return g_liveObjects;
+}
 
 AutoreleasePool& AutoreleasePool::shared() {
     static AutoreleasePool pool;

@@ -112,7 +112,9 @@ float toFloat(double v) {
     return static_cast<float>(std::clamp(v, -limit, limit));
 }
 
-int toCount(double v, int hi) { return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(hi))); }
+int toCount(double v, int hi) {
+    return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(hi)));
+}
 
 }  // namespace
 
@@ -154,13 +156,20 @@ std::optional<ParticleConfig> ParticleConfig::parse(const std::string& xml, cons
             if (unreadable++ == 0) firstUnreadable = name;
             continue;  // reads as 0, like a missing key
         }
-        if (component) *component = toFloat(*v);
-        else if (plain) c.*(plain->field) = toFloat(*v);
-        else if (name == "maxParticles") c.maxParticles = toCount(*v, kMaxParticlesLimit);
-        else if (name == "emitterType") c.emitterType = toCount(*v, 1);
-        else if (name == "positionType") c.positionType = toCount(*v, 2);
-        else if (name == "blendFuncSource") c.blendSource = toCount(*v, 0xFFFF);
-        else if (name == "blendFuncDestination") c.blendDestination = toCount(*v, 0xFFFF);
+        if (component)
+            *component = toFloat(*v);
+        else if (plain)
+            c.*(plain->field) = toFloat(*v);
+        else if (name == "maxParticles")
+            c.maxParticles = toCount(*v, kMaxParticlesLimit);
+        else if (name == "emitterType")
+            c.emitterType = toCount(*v, 1);
+        else if (name == "positionType")
+            c.positionType = toCount(*v, 2);
+        else if (name == "blendFuncSource")
+            c.blendSource = toCount(*v, 0xFFFF);
+        else if (name == "blendFuncDestination")
+            c.blendDestination = toCount(*v, 0xFFFF);
     }
     c.life = std::max(c.life, 0.0f);
     c.rate = std::max(c.rate, 0.0f);

@@ -13,19 +13,19 @@ namespace eng {
 struct ParticleConfig {
     static constexpr int kMaxParticlesLimit = 10000;
 
-    int maxParticles = 0;          // alive at most, 0..kMaxParticlesLimit
-    float duration = -1.0f;        // emission time in seconds; < 0 forever
-    int emitterType = 0;           // 0 gravity mode (the only one drawn); radius keys are read as data
-    int positionType = 0;          // 0 free: particles stay where they were emitted when the node moves
-    float life = 0.0f, lifeVar = 0.0f;                // seconds, >= 0
-    float rate = 0.0f;                                // emissionRate key, particles per second; 0: none given
-    float angle = 0.0f, angleVar = 0.0f;              // degrees counter-clockwise from +x
-    float speed = 0.0f, speedVar = 0.0f;              // points per second
-    Vec2 gravity;                                     // points per second squared
+    int maxParticles = 0;                 // alive at most, 0..kMaxParticlesLimit
+    float duration = -1.0f;               // emission time in seconds; < 0 forever
+    int emitterType = 0;                  // 0 gravity mode (the only one drawn); radius keys are read as data
+    int positionType = 0;                 // 0 free: particles stay where they were emitted when the node moves
+    float life = 0.0f, lifeVar = 0.0f;    // seconds, >= 0
+    float rate = 0.0f;                    // emissionRate key, particles per second; 0: none given
+    float angle = 0.0f, angleVar = 0.0f;  // degrees counter-clockwise from +x
+    float speed = 0.0f, speedVar = 0.0f;  // points per second
+    Vec2 gravity;                         // points per second squared
     float radialAccel = 0.0f, radialAccelVar = 0.0f;  // along the line from the emitter
     float tangentialAccel = 0.0f, tangentialAccelVar = 0.0f;
-    Vec2 sourcePosition;                              // the node's position, raw points
-    Vec2 sourcePositionVar;                           // spread around the emitter
+    Vec2 sourcePosition;     // the node's position, raw points
+    Vec2 sourcePositionVar;  // spread around the emitter
     float startSize = 0.0f, startSizeVar = 0.0f, finishSize = 0.0f, finishSizeVar = 0.0f;
     float rotationStart = 0.0f, rotationStartVar = 0.0f, rotationEnd = 0.0f, rotationEndVar = 0.0f;
     Color4F startColor{0, 0, 0, 0}, startColorVar{0, 0, 0, 0}, finishColor{0, 0, 0, 0}, finishColorVar{0, 0, 0, 0};

@@ -18,9 +18,13 @@ RenderTexture* RenderTexture::create(int width, int height) {
     return rt;
 }
 
-void RenderTexture::begin() { m_drawing = true; }
+void RenderTexture::begin() {
+    m_drawing = true;
+}
 
-void RenderTexture::end() { m_drawing = false; }
+void RenderTexture::end() {
+    m_drawing = false;
+}
 
 void RenderTexture::visit(const DrawSource* source) {
     if (!source) return;

@@ -11,7 +11,9 @@ void Action::startWithTarget(Node* target) {
     m_done = false;
 }
 
-void Action::stop() { m_target = nullptr; }
+void Action::stop() {
+    m_target = nullptr;
+}
 
 void FiniteTimeAction::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -28,7 +30,9 @@ void FiniteTimeAction::step(double ticks) {
     update(u);
 }
 
-double FiniteTimeAction::leftover() const { return m_done ? std::max(0.0, m_elapsed - durationTicks()) : 0.0; }
+double FiniteTimeAction::leftover() const {
+    return m_done ? std::max(0.0, m_elapsed - durationTicks()) : 0.0;
+}
 
 void FiniteTimeAction::update(float) {}
 

@@ -61,16 +61,18 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
-    return static_cast<std::size_t>(
-        std::count_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return !e.removed && e.target == target; }));
+    return static_cast<std::size_t>(std::count_if(m_entries.begin(), m_entries.end(),
+                                                  [&](const Entry& e) { return !e.removed && e.target == target; }));
 }
 
 bool ActionManager::isRunning(const Action* action) const {
-    return std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return !e.removed && e.action == action; });
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [&](const Entry& e) { return !e.removed && e.action == action; });
 }
 
 std::size_t ActionManager::count() const {
-    return static_cast<std::size_t>(std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.removed; }));
+    return static_cast<std::size_t>(
+        std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.removed; }));
 }
 
 void ActionManager::update() {

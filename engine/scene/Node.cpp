@@ -72,7 +72,9 @@ void Node::ignoreAnchorPointForPosition(bool ignore) {
     markDirty();
 }
 
-float Node::getScale() const { return m_scaleX; }
+float Node::getScale() const {
+    return m_scaleX;
+}
 
 void Node::setScaleX(float s) {
     m_scaleX = s;
@@ -95,9 +97,13 @@ void Node::setRotation(float degrees) {
     markDirty();
 }
 
-void Node::addChild(Node* child) { addChild(child, child ? child->m_zOrder : 0, child ? child->m_tag : -1); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->m_zOrder : 0, child ? child->m_tag : -1);
+}
 
-void Node::addChild(Node* child, int z) { addChild(child, z, child ? child->m_tag : -1); }
+void Node::addChild(Node* child, int z) {
+    addChild(child, z, child ? child->m_tag : -1);
+}
 
 void Node::addChild(Node* child, int z, int tag) {
     assert(child && "addChild of null");
@@ -244,7 +250,9 @@ Vec2 Node::convertToNodeSpace(Vec2 scenePoint) const {
     return tryConvertToNodeSpace(scenePoint).value_or(getAnchorPointInPoints());
 }
 
-Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
+    return nodeToWorldTransform().apply(nodePoint);
+}
 
 Action* Node::runAction(Action* action) {
     assert(action && "runAction of null");
@@ -252,25 +260,37 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { ActionManager::shared().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    ActionManager::shared().removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { ActionManager::shared().removeAction(action); }
+void Node::stopAction(Action* action) {
+    ActionManager::shared().removeAction(action);
+}
 
 std::size_t Node::numberOfRunningActions() const {
     return ActionManager::shared().numberOfRunningActionsInTarget(this);
 }
 
-void Node::schedule(SEL_SCHEDULE selector) { schedule(selector, 0.0f, kRepeatForever, 0.0f); }
+void Node::schedule(SEL_SCHEDULE selector) {
+    schedule(selector, 0.0f, kRepeatForever, 0.0f);
+}
 
 void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned repeat, float delay) {
     Scheduler::shared().schedule(selector, this, interval, repeat, delay, !m_running);
 }
 
-void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) { schedule(selector, 0.0f, 0, delay); }
+void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) {
+    schedule(selector, 0.0f, 0, delay);
+}
 
-void Node::unschedule(SEL_SCHEDULE selector) { Scheduler::shared().unschedule(selector, this); }
+void Node::unschedule(SEL_SCHEDULE selector) {
+    Scheduler::shared().unschedule(selector, this);
+}
 
-void Node::unscheduleAllSelectors() { Scheduler::shared().unscheduleAllForTarget(this); }
+void Node::unscheduleAllSelectors() {
+    Scheduler::shared().unscheduleAllForTarget(this);
+}
 
 void Node::collectDraws(DrawList& out, const Affine2& parentToCanvas, std::uint8_t parentOpacity,
                         Color3B parentColor) const {

@@ -49,13 +49,13 @@ void Scheduler::resumeTarget(Object* target) {
 }
 
 bool Scheduler::isScheduled(SEL_SCHEDULE selector, Object* target) const {
-    return std::any_of(m_timers.begin(), m_timers.end(), [&](const Timer& t) {
-        return !t.removed && t.selector == selector && t.target == target;
-    });
+    return std::any_of(m_timers.begin(), m_timers.end(),
+                       [&](const Timer& t) { return !t.removed && t.selector == selector && t.target == target; });
 }
 
 std::size_t Scheduler::count() const {
-    return static_cast<std::size_t>(std::count_if(m_timers.begin(), m_timers.end(), [](const Timer& t) { return !t.removed; }));
+    return static_cast<std::size_t>(
+        std::count_if(m_timers.begin(), m_timers.end(), [](const Timer& t) { return !t.removed; }));
 }
 
 void Scheduler::update(float dt) {

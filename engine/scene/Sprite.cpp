@@ -5,7 +5,9 @@
 
 namespace eng {
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
 Sprite::~Sprite() {
     // Its actions end while it is still a whole sprite: an animation that restores its picture on stop
@@ -32,7 +34,8 @@ Sprite* Sprite::createWithTexture(Texture* texture) {
 bool Sprite::initWithTexture(Texture* texture) {
     if (!Node::init()) return false;
     setTexture(texture);
-    if (texture) setTextureRect(Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())));
+    if (texture)
+        setTextureRect(Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())));
     return true;
 }
 

@@ -14,14 +14,18 @@ Menu* Menu::create(MenuItem* first, ...) {
     return m;
 }
 
-Menu* Menu::create() { return createWithArray(nullptr); }
+Menu* Menu::create() {
+    return createWithArray(nullptr);
+}
 
 Menu* Menu::createWithItems(MenuItem* first, std::va_list rest) {
     Array* items = first ? Array::createWithList(first, rest) : nullptr;
     return createWithArray(items);
 }
 
-Menu* Menu::createWithItem(MenuItem* item) { return create(item, nullptr); }
+Menu* Menu::createWithItem(MenuItem* item) {
+    return create(item, nullptr);
+}
 
 Menu* Menu::createWithArray(const Array* items) {
     auto* m = new Menu();
@@ -53,7 +57,9 @@ bool Menu::initWithArray(const Array* items) {
     return true;
 }
 
-void Menu::registerWithTouchDispatcher() { TouchDispatcher::shared().addTargetedDelegate(this, 0, false); }
+void Menu::registerWithTouchDispatcher() {
+    TouchDispatcher::shared().addTargetedDelegate(this, 0, false);
+}
 
 bool Menu::acceptsTouches() const {
     if (!m_enabled || !isRunning()) return false;

@@ -55,7 +55,7 @@ protected:
 private:
     void releaseTouch();
 
-    RefPtr<MenuItem> m_selected;  // kept while pressed: an action may remove it
+    RefPtr<MenuItem> m_selected;   // kept while pressed: an action may remove it
     std::optional<int> m_touchId;  // the id of the touch held
     int m_touchPriority = 0;
     bool m_enabled = true;

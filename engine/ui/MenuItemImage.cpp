@@ -9,8 +9,8 @@ MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::s
     return create(normalFile, selectedFile, nullptr, nullptr);
 }
 
-MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
-                                     Object* target, SEL_MenuHandler selector) {
+MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile, Object* target,
+                                     SEL_MenuHandler selector) {
     auto* item = new MenuItemImage();
     if (!item->init()) {
         item->release();

@@ -14,9 +14,9 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "platform/android/AndroidLog.h"
+#include "platform/android/GlSurface.h"
 #include "platform/android/HostFiles.h"
 #include "platform/android/JniAudioBackend.h"
-#include "platform/android/GlSurface.h"
 
 extern "C" {
 

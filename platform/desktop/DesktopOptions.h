@@ -13,7 +13,7 @@ struct DesktopOptions {
     std::uint64_t quitAfterFrames = 0;  // frames shown before quitting by itself; 0: run until closed
     std::string dumpPath;               // where to save the last frame as PNG on exit; empty: none
     bool help = false;                  // --help: print desktopHelpText() and exit 0, whatever else is given
-    bool gles = false;                  // --renderer gles: draw through the GLES renderer, as a phone does; else software
+    bool gles = false;  // --renderer gles: draw through the GLES renderer, as a phone does; else software
 };
 
 // Parses --size WxH (decimal digits only), --quit-after SECONDS (finite and positive; a part of a frame

@@ -13,7 +13,9 @@
 namespace {
 constexpr int kChannels = 32;
 
-int mixVolume(float v) { return static_cast<int>(std::lround(v * MIX_MAX_VOLUME)); }
+int mixVolume(float v) {
+    return static_cast<int>(std::lround(v * MIX_MAX_VOLUME));
+}
 
 bool readFile(const std::string& path, std::vector<std::uint8_t>& out) {
     std::ifstream in(path, std::ios::binary);
@@ -23,7 +25,8 @@ bool readFile(const std::string& path, std::vector<std::uint8_t>& out) {
 }
 
 bool isWave(const std::vector<std::uint8_t>& d) {
-    return d.size() >= 12 && std::equal(d.begin(), d.begin() + 4, "RIFF") && std::equal(d.begin() + 8, d.begin() + 12, "WAVE");
+    return d.size() >= 12 && std::equal(d.begin(), d.begin() + 4, "RIFF") &&
+           std::equal(d.begin() + 8, d.begin() + 12, "WAVE");
 }
 }  // namespace
 
@@ -68,7 +71,9 @@ void SdlAudioBackend::playMusic(const std::string& file, bool loop) {
     Mix_PlayMusic(m_music, loop ? -1 : 1);
 }
 
-bool SdlAudioBackend::isMusicPlaying() const { return m_open && Mix_PlayingMusic() != 0; }
+bool SdlAudioBackend::isMusicPlaying() const {
+    return m_open && Mix_PlayingMusic() != 0;
+}
 
 void SdlAudioBackend::setMusicVolume(float volume) {
     if (m_open) Mix_VolumeMusic(mixVolume(volume));

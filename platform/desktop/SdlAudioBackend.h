@@ -32,7 +32,7 @@ private:
 
     bool m_open = false;
     Mix_Music* m_music = nullptr;
-    std::vector<std::uint8_t> m_musicData;  // the music file's bytes, alive while it plays
+    std::vector<std::uint8_t> m_musicData;       // the music file's bytes, alive while it plays
     std::map<std::string, Mix_Chunk*> m_chunks;  // null entries: files that failed, logged once
     std::vector<std::uint32_t> m_channelOwner;   // effect id last started on each channel
     float m_effectsVolume = 1.0f;

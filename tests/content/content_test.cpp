@@ -1,7 +1,5 @@
 // The game's content: the lists in resources/ against the generated files (sizes, layout constraints,
 // looks, sound format) and against the names the game code in app/ and salon/ asks for.
-#include "tools/artgen/content_list.h"
-
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -19,6 +17,7 @@
 #include <sstream>
 
 #include "salon/core/Color_Palette.h"
+#include "tools/artgen/content_list.h"
 
 namespace fs = std::filesystem;
 
@@ -44,7 +43,7 @@ struct Png {
     bool ok = false;
     std::uint32_t width = 0, height = 0;
     int bitDepth = 0, colorType = 0, interlace = 0;
-    std::vector<std::uint8_t> rgba; // only when pixels were asked for
+    std::vector<std::uint8_t> rgba;  // only when pixels were asked for
     [[nodiscard]] const std::uint8_t* at(std::uint32_t x, std::uint32_t y) const { return &rgba[(y * width + x) * 4]; }
 };
 
@@ -111,7 +110,9 @@ const Content& content() {
     return c;
 }
 
-Png picture(const std::string& name, bool pixels = false) { return readPng(kResources / name, pixels); }
+Png picture(const std::string& name, bool pixels = false) {
+    return readPng(kResources / name, pixels);
+}
 
 // A box centred on a design point, with a picture's size.
 struct Box {
@@ -120,7 +121,9 @@ struct Box {
 Box boxAt(double x, double y, const Png& p) {
     return {x - p.width / 2.0, y - p.height / 2.0, x + p.width / 2.0, y + p.height / 2.0};
 }
-bool meets(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
+bool meets(const Box& a, const Box& b) {
+    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
 std::string show(const Box& b) {
     std::ostringstream s;
     s << b.x0 << ".." << b.x1 << " x " << b.y0 << ".." << b.y1;
@@ -154,7 +157,7 @@ void scanSource(const std::string& text, Scan& out) {
             i = end == std::string::npos ? n : end + 2;
         } else if (c == '"' || (c == 'R' && i + 1 < n && text[i + 1] == '"' && (i == 0 || !isIdent(text[i - 1])))) {
             std::string value;
-            if (c == 'R') { // raw string R"delim( ... )delim"
+            if (c == 'R') {  // raw string R"delim( ... )delim"
                 auto open = text.find('(', i + 2);
                 if (open == std::string::npos) break;
                 std::string close = ")" + text.substr(i + 2, open - i - 2) + "\"";
@@ -177,7 +180,7 @@ void scanSource(const std::string& text, Scan& out) {
             }
             pending += value;
             havePending = true;
-            continue; // adjacent literals join, so do not flush yet
+            continue;  // adjacent literals join, so do not flush yet
         } else if (c == '\'') {
             bool separator = i > 0 && std::isdigit(static_cast<unsigned char>(text[i - 1])) && i + 1 < n &&
                              std::isxdigit(static_cast<unsigned char>(text[i + 1]));
@@ -192,10 +195,12 @@ void scanSource(const std::string& text, Scan& out) {
             std::size_t start = i;
             while (i < n && isIdent(text[i])) ++i;
             // An encoding prefix glued to a literal (u8"", L"") is not an identifier.
-            if (i < n && text[i] == '"' && (text.compare(start, i - start, "u8") == 0 || text.compare(start, i - start, "L") == 0 ||
-                                            text.compare(start, i - start, "u") == 0 || text.compare(start, i - start, "U") == 0))
+            if (i < n && text[i] == '"' &&
+                (text.compare(start, i - start, "u8") == 0 || text.compare(start, i - start, "L") == 0 ||
+                 text.compare(start, i - start, "u") == 0 || text.compare(start, i - start, "U") == 0))
                 continue;
-            if (!std::isdigit(static_cast<unsigned char>(text[start]))) out.identifiers.insert(text.substr(start, i - start));
+            if (!std::isdigit(static_cast<unsigned char>(text[start])))
+                out.identifiers.insert(text.substr(start, i - start));
             flush();
             continue;
         } else if (!std::isspace(static_cast<unsigned char>(c))) {
@@ -218,7 +223,8 @@ Scan scanGameCode() {
         if (!fs::exists(root)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
             auto ext = entry.path().extension().string();
-            if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h" || ext == ".hpp" || ext == ".cc" || ext == ".inl"))
+            if (entry.is_regular_file() &&
+                (ext == ".cpp" || ext == ".h" || ext == ".hpp" || ext == ".cc" || ext == ".inl"))
                 scanSource(readText(entry.path()), scan);
         }
     }
@@ -246,7 +252,7 @@ bool matchesPattern(const std::string& pat, std::size_t p, const std::string& na
         }
         return false;
     }
-    std::size_t step = pat[p] == '%' ? 2 : 1; // "%%" is a literal percent sign
+    std::size_t step = pat[p] == '%' ? 2 : 1;  // "%%" is a literal percent sign
     return q < name.size() && name[q] == pat[p] && matchesPattern(pat, p + step, name, q + 1);
 }
 bool isPattern(const std::string& s) {
@@ -263,7 +269,8 @@ bool composable(const std::string& prefix, const std::set<std::string>& pieces) 
         if (!reach[i]) continue;
         for (std::size_t j = i + 1; j <= prefix.size(); ++j) {
             std::string part = prefix.substr(i, j - i);
-            bool digits = std::all_of(part.begin(), part.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
+            bool digits = std::all_of(part.begin(), part.end(),
+                                      [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
             if (digits || pieces.count(part)) reach[j] = true;
         }
     }
@@ -295,9 +302,10 @@ std::map<std::string, std::set<std::string>> resolveRequests(const Scan& scan) {
         } else if (isPattern(lit)) {
             for (const auto& [name, screen] : listed)
                 if (matchesPattern(lit, 0, name, 0)) hits.insert(name);
-        } else { // a fragment such as "normal_face1.png" that the code joins to a stem
+        } else {  // a fragment such as "normal_face1.png" that the code joins to a stem
             for (const auto& [name, screen] : listed)
-                if (name.size() > lit.size() && endsWith(name, lit) && composable(name.substr(0, name.size() - lit.size()), pieces))
+                if (name.size() > lit.size() && endsWith(name, lit) &&
+                    composable(name.substr(0, name.size() - lit.size()), pieces))
                     hits.insert(name);
         }
     }
@@ -319,14 +327,31 @@ TEST(ContentList, NamesAreExactAndUnique) {
     }
     EXPECT_EQ(seen.size(), c.pictures.size() + c.sounds.size() + c.plists.size()) << "a name is listed twice";
     // Spellings the code relies on, and names printf never forms (no leading zeros, no index outside a range).
-    for (const char* name : {"Touch Off.png", "splash_tovarine_portarit.png", "hair_stright0_1.png", "hair_stright59_3.png",
-                             "hair_blow_animation59_4.png", "hair_shorthair7.png", "donke_Weird_face2.png", "donkey_neck.png",
-                             "frog_Blow_face1.png", "frog_weird_face2.png", "panda_Blow_face2.png", "cat_blow_face1.png",
-                             "Btn_Sciccer.png", "Btn_Strightner.png", "Level_Tiger2.png", "Glass0_ipad.png", "ribbons10.png",
-                             "cloth1.png", "Water_Drop30_animation.png", "Home_soundoff.png", "fx_water.png"})
+    for (const char* name : {"Touch Off.png",
+                             "splash_tovarine_portarit.png",
+                             "hair_stright0_1.png",
+                             "hair_stright59_3.png",
+                             "hair_blow_animation59_4.png",
+                             "hair_shorthair7.png",
+                             "donke_Weird_face2.png",
+                             "donkey_neck.png",
+                             "frog_Blow_face1.png",
+                             "frog_weird_face2.png",
+                             "panda_Blow_face2.png",
+                             "cat_blow_face1.png",
+                             "Btn_Sciccer.png",
+                             "Btn_Strightner.png",
+                             "Level_Tiger2.png",
+                             "Glass0_ipad.png",
+                             "ribbons10.png",
+                             "cloth1.png",
+                             "Water_Drop30_animation.png",
+                             "Home_soundoff.png",
+                             "fx_water.png"})
         EXPECT_TRUE(c.byName.count(name)) << name;
-    for (const char* name : {"hair_stright00_1.png", "hair_stright60_1.png", "cloth0.png", "Glass6_ipad.png", "ribbons11.png",
-                             "Water_Drop0_animation.png", "donkey_normal_face1.png", "frog_blow_face1.png", "cat_weird_face1.png"})
+    for (const char* name :
+         {"hair_stright00_1.png", "hair_stright60_1.png", "cloth0.png", "Glass6_ipad.png", "ribbons11.png",
+          "Water_Drop0_animation.png", "donkey_normal_face1.png", "frog_blow_face1.png", "cat_weird_face1.png"})
         EXPECT_FALSE(c.byName.count(name)) << name;
     for (const char* name : {"HeartParticals.plist", "BlowParticals.plist", "LeafParticals.plist", "RandomCircle.plist",
                              "RandomFlow.plist", "SnowParticals.plist", "Shower_Particals.plist"})
@@ -392,7 +417,8 @@ TEST(ContentFiles, SizesMeetTheLayout) {
     Png play = picture("play_portrait.png");
     Box portrait = boxAt(398, 236, play), landscape = boxAt(538, 203, play);
     EXPECT_TRUE(portrait.x0 >= 0 && portrait.x1 <= 768 && portrait.y0 >= 0 && portrait.y1 <= 1024) << show(portrait);
-    EXPECT_TRUE(landscape.x0 >= 0 && landscape.x1 <= 1024 && landscape.y0 >= 0 && landscape.y1 <= 768) << show(landscape);
+    EXPECT_TRUE(landscape.x0 >= 0 && landscape.x1 <= 1024 && landscape.y0 >= 0 && landscape.y1 <= 768)
+        << show(landscape);
     // The selection's animal badge meets neither arrow; the home Start button stays clear of the toggle.
     Box badge = boxAt(384, 565, picture("Level_Cat1.png"));
     EXPECT_FALSE(meets(badge, boxAt(640, 285, picture("Level_next.png"))));
@@ -406,12 +432,21 @@ TEST(ContentFiles, SizesMeetTheLayout) {
         const char* name;
         double x, y;
     };
-    const Button shelf[] = {{1, "Btn_Shampoo.png", 90, 135}, {1, "Btn_Comb.png", 457, 70}, {1, "Btn_Hairoil.png", 265, 170},
-                            {1, "Btn_Towel.png", 650, 120},  {2, "Btn_Curly.png", 115, 170}, {2, "Btn_Dryer.png", 650, 110},
-                            {2, "Btn_Trimmer.png", 275, 66}, {2, "Btn_Strightner.png", 440, 150},
-                            {3, "Btn_Color_Bottle_Selection.png", 235, 120}, {3, "Btn_Sciccer.png", 600, 100},
-                            {4, "Btn_Cap.png", 140, 125}, {4, "Btn_Shirt.png", 645, 100}, {4, "Btn_Glass.png", 384, 125},
-                            {5, "Btn_Cliparts.png", 415, 100}, {5, "Btn_Camera_Bottom.png", 125, 135}};
+    const Button shelf[] = {{1, "Btn_Shampoo.png", 90, 135},
+                            {1, "Btn_Comb.png", 457, 70},
+                            {1, "Btn_Hairoil.png", 265, 170},
+                            {1, "Btn_Towel.png", 650, 120},
+                            {2, "Btn_Curly.png", 115, 170},
+                            {2, "Btn_Dryer.png", 650, 110},
+                            {2, "Btn_Trimmer.png", 275, 66},
+                            {2, "Btn_Strightner.png", 440, 150},
+                            {3, "Btn_Color_Bottle_Selection.png", 235, 120},
+                            {3, "Btn_Sciccer.png", 600, 100},
+                            {4, "Btn_Cap.png", 140, 125},
+                            {4, "Btn_Shirt.png", 645, 100},
+                            {4, "Btn_Glass.png", 384, 125},
+                            {5, "Btn_Cliparts.png", 415, 100},
+                            {5, "Btn_Camera_Bottom.png", 125, 135}};
     for (const auto& a : shelf) {
         Box ba = boxAt(a.x, a.y, picture(a.name));
         EXPECT_LT(ba.y1, 205.0) << a.name << " reaches into the swipe band: " << show(ba);
@@ -429,19 +464,23 @@ TEST(ContentFiles, SizesMeetTheLayout) {
     Png thumb = picture("Color_Thumb.png");
     EXPECT_TRUE(thumb.width < 131 && thumb.height < 127);
     const double cols[] = {117, 248, 388, 524, 655}, rows[] = {810, 678, 548, 420, 292, 165};
-    for (auto [name, x, y] : {std::tuple{"Btn_Color_Next.png", 692.0, 878.0}, std::tuple{"Btn_Color_Previous.png", 76.0, 877.0},
-                              std::tuple{"Btn_Color_Close.png", 692.0, 49.0}}) {
+    for (auto [name, x, y] :
+         {std::tuple{"Btn_Color_Next.png", 692.0, 878.0}, std::tuple{"Btn_Color_Previous.png", 76.0, 877.0},
+          std::tuple{"Btn_Color_Close.png", 692.0, 49.0}}) {
         Box control = boxAt(x, y, picture(name));
         for (double sx : cols)
-            for (double sy : rows) EXPECT_FALSE(meets(control, boxAt(sx, sy, thumb))) << name << " meets the swatch at " << sx << "," << sy;
+            for (double sy : rows)
+                EXPECT_FALSE(meets(control, boxAt(sx, sy, thumb)))
+                    << name << " meets the swatch at " << sx << "," << sy;
     }
     // Edit controls at most one pitch tall, clear of the hair roots (x 160..619) and of the accessories.
     Box glassesDrawn{384 - 0.4 * picture("Glass0_ipad.png").width, 545 - 0.4 * picture("Glass0_ipad.png").height,
                      384 + 0.4 * picture("Glass0_ipad.png").width, 545 + 0.4 * picture("Glass0_ipad.png").height};
     Box ribbons = boxAt(384, 680, picture("ribbons0.png"));
-    for (auto [name, x, y] : {std::tuple{"DressUp_delete.png", 60.0, 600.0}, std::tuple{"DressUp_reset.png", 60.0, 725.0},
-                              std::tuple{"DressUp_rotateleft.png", 705.0, 725.0}, std::tuple{"DressUp_rotateright.png", 705.0, 600.0},
-                              std::tuple{"DressUp_zoomin.png", 705.0, 475.0}, std::tuple{"DressUp_zoomout.png", 705.0, 350.0}}) {
+    for (auto [name, x, y] :
+         {std::tuple{"DressUp_delete.png", 60.0, 600.0}, std::tuple{"DressUp_reset.png", 60.0, 725.0},
+          std::tuple{"DressUp_rotateleft.png", 705.0, 725.0}, std::tuple{"DressUp_rotateright.png", 705.0, 600.0},
+          std::tuple{"DressUp_zoomin.png", 705.0, 475.0}, std::tuple{"DressUp_zoomout.png", 705.0, 350.0}}) {
         Png p = picture(name);
         Box b = boxAt(x, y, p);
         EXPECT_LE(p.height, 125u) << name;
@@ -455,13 +494,15 @@ TEST(ContentFiles, SizesMeetTheLayout) {
         const char* face;
         double cropX, cropY, rootX0, rootX1, rootY0, rootY1;
     };
-    const Head heads[] = {{"cat", "cat_", 389, 602, 195, 585, 529, 672},       {"donkey", "donke_", 373, 596, 188, 558, 538, 661},
-                          {"frog", "frog_", 386, 645, 331, 446, 622, 670},     {"mouse", "mouse_", 380, 620, 160, 603, 540, 706},
-                          {"panda", "panda_", 388, 675, 160, 619, 606, 749},   {"pig", "pig_", 386, 580, 181, 588, 511, 653},
-                          {"sheep", "sheep_", 378, 722, 238, 521, 694, 754},   {"tiger", "tiger_", 380, 680, 170, 596, 611, 746}};
+    const Head heads[] = {
+        {"cat", "cat_", 389, 602, 195, 585, 529, 672},     {"donkey", "donke_", 373, 596, 188, 558, 538, 661},
+        {"frog", "frog_", 386, 645, 331, 446, 622, 670},   {"mouse", "mouse_", 380, 620, 160, 603, 540, 706},
+        {"panda", "panda_", 388, 675, 160, 619, 606, 749}, {"pig", "pig_", 386, 580, 181, 588, 511, 653},
+        {"sheep", "sheep_", 378, 722, 238, 521, 694, 754}, {"tiger", "tiger_", 380, 680, 170, 596, 611, 746}};
     for (const auto& h : heads) {
         Box crop = boxAt(h.cropX, h.cropY, picture(std::string(h.body) + "_head_crop.png"));
-        EXPECT_TRUE(crop.x0 <= h.rootX0 - 16 && crop.x1 >= h.rootX1 + 16 && crop.y0 <= h.rootY0 - 16 && crop.y1 >= h.rootY1 + 16)
+        EXPECT_TRUE(crop.x0 <= h.rootX0 - 16 && crop.x1 >= h.rootX1 + 16 && crop.y0 <= h.rootY0 - 16 &&
+                    crop.y1 >= h.rootY1 + 16)
             << h.body << " head area " << show(crop);
         Png first = picture(std::string(h.face) + "normal_face1.png");
         for (const auto& p : content().pictures)
@@ -486,14 +527,16 @@ TEST(ContentFiles, LooksKeepTheirPromises) {
     // Swatches and particle textures are grey-scale so a tint shows exactly its colour.
     auto greyOnly = [](const Png& p, int darkest) {
         for (std::size_t i = 0; i < p.rgba.size(); i += 4)
-            if (p.rgba[i + 3] && (p.rgba[i] != p.rgba[i + 1] || p.rgba[i] != p.rgba[i + 2] || p.rgba[i] < darkest)) return false;
+            if (p.rgba[i + 3] && (p.rgba[i] != p.rgba[i + 1] || p.rgba[i] != p.rgba[i + 2] || p.rgba[i] < darkest))
+                return false;
         return true;
     };
     Png thumb = picture("Color_Thumb.png", true);
     EXPECT_TRUE(greyOnly(thumb, 0));
     const std::uint8_t* middle = thumb.at(thumb.width / 2, thumb.height / 2);
     EXPECT_TRUE(middle[0] == 255 && middle[3] == 255) << "the swatch is white in the middle";
-    for (const char* fx : {"fx_heart.png", "fx_bubble.png", "fx_leaf.png", "fx_circle.png", "fx_flow.png", "fx_snow.png", "fx_water.png"}) {
+    for (const char* fx : {"fx_heart.png", "fx_bubble.png", "fx_leaf.png", "fx_circle.png", "fx_flow.png",
+                           "fx_snow.png", "fx_water.png"}) {
         Png p = picture(fx, true);
         EXPECT_TRUE(greyOnly(p, 0xC0)) << fx << " must be white";
         EXPECT_FALSE(allTransparent(p)) << fx;
@@ -512,7 +555,8 @@ TEST(ContentFiles, LooksKeepTheirPromises) {
         const eng::Color3B colour = Color_Palette[k];
         const std::uint32_t rgb = (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
         EXPECT_EQ(root[3], 255) << p.name;
-        EXPECT_EQ((root[0] << 16) | (root[1] << 8) | root[2], static_cast<int>(rgb)) << p.name << " is not colour " << k;
+        EXPECT_EQ((root[0] << 16) | (root[1] << 8) | root[2], static_cast<int>(rgb))
+            << p.name << " is not colour " << k;
         if (look != "strand_stub") {
             EXPECT_EQ(png.at(x - 1, y)[3], 255) << p.name;
             // The outline: an opaque pixel of the root row in 0.6 x the colour.
@@ -520,7 +564,8 @@ TEST(ContentFiles, LooksKeepTheirPromises) {
             for (std::uint32_t ex = 0; ex < png.width && !outline; ++ex) {
                 const std::uint8_t* px = png.at(ex, y);
                 bool near = px[3] >= 250;
-                for (int ch = 0; ch < 3; ++ch) near = near && std::abs(px[ch] - 0.6 * ((rgb >> (16 - 8 * ch)) & 0xFF)) <= 2.0;
+                for (int ch = 0; ch < 3; ++ch)
+                    near = near && std::abs(px[ch] - 0.6 * ((rgb >> (16 - 8 * ch)) & 0xFF)) <= 2.0;
                 outline = near;
             }
             EXPECT_TRUE(outline) << p.name << " has no 0.6 x colour outline at its root";
@@ -541,7 +586,8 @@ TEST(ContentFiles, LooksKeepTheirPromises) {
     EXPECT_FALSE(rowsTransparent(top, 0, top.height - 36));
     Png frame = picture("Main_Photo_Frame.png", true);
     for (std::uint32_t y = 40; y < frame.height - 40; y += 7)
-        for (std::uint32_t x = 40; x < frame.width - 40; x += 7) ASSERT_EQ(frame.at(x, y)[3], 0) << "photo frame middle " << x << "," << y;
+        for (std::uint32_t x = 40; x < frame.width - 40; x += 7)
+            ASSERT_EQ(frame.at(x, y)[3], 0) << "photo frame middle " << x << "," << y;
     EXPECT_EQ(frame.at(20, frame.height / 2)[3], 255);
     Png white = picture("Flash_White.png", true);
     for (std::size_t i = 0; i < white.rgba.size(); i += 4)
@@ -558,8 +604,8 @@ TEST(ContentFiles, LooksKeepTheirPromises) {
                 ASSERT_EQ(px[3], 0) << "backdrop row " << y << " hides the shelf";
         }
     // Full-window backdrops cover the window: opaque everywhere.
-    for (const char* name : {"splash_tovarine_portarit.png", "splash_tovarine_landscape.png", "Home_Bg1.png", "Home_Bg2.png",
-                             "Level_Bg.png", "Play_Bg.png", "Btn_Color_Bg.png"}) {
+    for (const char* name : {"splash_tovarine_portarit.png", "splash_tovarine_landscape.png", "Home_Bg1.png",
+                             "Home_Bg2.png", "Level_Bg.png", "Play_Bg.png", "Btn_Color_Bg.png"}) {
         Png p = picture(name, true);
         bool opaque = p.ok;
         for (std::size_t i = 3; i < p.rgba.size() && opaque; i += 4) opaque = p.rgba[i] == 255;
@@ -571,15 +617,17 @@ TEST(ContentFiles, LooksKeepTheirPromises) {
     // Faces: the head ellipse is inscribed in the picture and the eyes (dark pupils) sit on the eye line.
     struct Face {
         const char* name;
-        int eyeAbove; // eye line above the picture's centre: design y 545 minus the face point's y
+        int eyeAbove;  // eye line above the picture's centre: design y 545 minus the face point's y
     };
-    for (auto f : {Face{"cat_normal_face1.png", 47}, Face{"donke_normal_face1.png", 14}, Face{"frog_normal_face1.png", 47},
-                   Face{"mouse_normal_face1.png", -15}, Face{"panda_normal_face1.png", -19}, Face{"pig_normal_face1.png", 83},
-                   Face{"sheep_normal_face1.png", -2}, Face{"tiger_normal_face1.png", -13}}) {
+    for (auto f :
+         {Face{"cat_normal_face1.png", 47}, Face{"donke_normal_face1.png", 14}, Face{"frog_normal_face1.png", 47},
+          Face{"mouse_normal_face1.png", -15}, Face{"panda_normal_face1.png", -19}, Face{"pig_normal_face1.png", 83},
+          Face{"sheep_normal_face1.png", -2}, Face{"tiger_normal_face1.png", -13}}) {
         Png p = picture(f.name, true);
         std::uint32_t w = p.width, h = p.height;
         EXPECT_TRUE(p.at(w / 2, 1)[3] && p.at(w / 2, h - 2)[3] && p.at(1, h / 2)[3] && p.at(w - 2, h / 2)[3]) << f.name;
-        EXPECT_TRUE(p.at(2, h - 3)[3] == 0 && p.at(w - 3, h - 3)[3] == 0) << f.name << ": the lower corners lie outside the head";
+        EXPECT_TRUE(p.at(2, h - 3)[3] == 0 && p.at(w - 3, h - 3)[3] == 0)
+            << f.name << ": the lower corners lie outside the head";
         auto eyeY = static_cast<std::uint32_t>(static_cast<int>(h / 2) - f.eyeAbove);
         auto pupil = [&](std::uint32_t x0, std::uint32_t x1) {
             for (std::uint32_t x = x0; x < x1; ++x) {
@@ -600,8 +648,13 @@ TEST(ContentFiles, SoundsAreSeamlessWaves) {
     for (const auto& s : content().sounds) {
         std::string data = readText(kResources / s.name);
         ASSERT_GE(data.size(), 44u) << s.name << " is missing";
-        auto u16 = [&](std::size_t at) { return static_cast<std::uint16_t>(static_cast<std::uint8_t>(data[at]) | (static_cast<std::uint8_t>(data[at + 1]) << 8)); };
-        auto u32 = [&](std::size_t at) { return static_cast<std::uint32_t>(u16(at) | (static_cast<std::uint32_t>(u16(at + 2)) << 16)); };
+        auto u16 = [&](std::size_t at) {
+            return static_cast<std::uint16_t>(static_cast<std::uint8_t>(data[at]) |
+                                              (static_cast<std::uint8_t>(data[at + 1]) << 8));
+        };
+        auto u32 = [&](std::size_t at) {
+            return static_cast<std::uint32_t>(u16(at) | (static_cast<std::uint32_t>(u16(at + 2)) << 16));
+        };
         EXPECT_EQ(data.substr(0, 4), "RIFF") << s.name;
         EXPECT_EQ(data.substr(8, 8), "WAVEfmt ") << s.name;
         EXPECT_EQ(u16(20), 1) << s.name << " is not PCM";
@@ -618,7 +671,7 @@ TEST(ContentFiles, SoundsAreSeamlessWaves) {
         int peak = 0;
         for (std::uint32_t i = 0; i < count; ++i) peak = std::max(peak, std::abs(static_cast<int>(sample(i))));
         EXPECT_GT(peak, 8000) << s.name << " is nearly silent";
-        if (s.loop) { // no jump at the seam: the steps next to it are no bigger than the clip's own
+        if (s.loop) {  // no jump at the seam: the steps next to it are no bigger than the clip's own
             int step = 0;
             for (std::uint32_t i = 2; i + 3 < count; ++i) step = std::max(step, std::abs(sample(i + 1) - sample(i)));
             EXPECT_LE(std::abs(static_cast<int>(sample(1))), step) << s.name;
@@ -668,7 +721,8 @@ TEST(ContentScanner, FindsLiteralsFragmentsAndIdentifiers) {
         std::string face = std::string("donke_") + "Weird" + "_face2.png";
         sprintf(buf, "hair_stright%d_1.png", k); char q = '"'; int n = 1'000;
         class SplashActivity {};
-    )code", scan);
+    )code",
+               scan);
     std::vector<std::string> names;
     for (const auto& l : scan.literals)
         if (isFileName(l)) names.push_back(l);
@@ -711,4 +765,4 @@ TEST(GameCode, EveryListedNameIsRequested) {
         }
 }
 
-} // namespace
+}  // namespace

@@ -57,10 +57,21 @@ TEST(DesktopOptions, QuitAfterCountsWholeFramesOrIsRefused) {
         std::uint64_t frames;
     };
     const Case cases[] = {
-        {"100", true, 6000}, {"1", true, 60},   {"0.5", true, 30}, {"0.001", true, 1},  // less than a frame: the first
-                                                                                        // frame ends it
-        {"1e-300", true, 1}, {"0.02", true, 2}, {"inf", false, 0}, {"-inf", false, 0}, {"nan", false, 0},
-        {"1e308", false, 0}, {"0", false, 0},   {"-1", false, 0},  {"5s", false, 0},   {"", false, 0},
+        {"100", true, 6000},
+        {"1", true, 60},
+        {"0.5", true, 30},
+        {"0.001", true, 1},  // less than a frame: the first
+                             // frame ends it
+        {"1e-300", true, 1},
+        {"0.02", true, 2},
+        {"inf", false, 0},
+        {"-inf", false, 0},
+        {"nan", false, 0},
+        {"1e308", false, 0},
+        {"0", false, 0},
+        {"-1", false, 0},
+        {"5s", false, 0},
+        {"", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

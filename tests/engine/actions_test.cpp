@@ -1,12 +1,13 @@
 // The action kinds on a running scene: frame-exact ends, stacking moves, containers carrying leftover
 // ticks, frame animations, kept actions rerun after a stop or while running, released once by their holder.
+#include "engine/actions/Actions.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "engine/actions/Actions.h"
 #include "engine/base/Array.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
@@ -107,7 +108,8 @@ TEST_F(ActionsTest, SpawnOfJumpAndMoveHopsAndEndsOnTheMoveTarget) {
     Node* n = addNode();
     n->setPosition(200.0f, 300.0f);
     const Vec2 target{500.0f, 100.0f};
-    n->runAction(Spawn::create(JumpTo::create(2.0f, n->getPosition(), 50.0f, 3), MoveTo::create(0.5f, target), nullptr));
+    n->runAction(
+        Spawn::create(JumpTo::create(2.0f, n->getPosition(), 50.0f, 3), MoveTo::create(0.5f, target), nullptr));
     h.step(60);  // move done; the jump is halfway, at the top of its second hop
     EXPECT_FLOAT_EQ(n->getPosition().x, 500.0f);
     EXPECT_FLOAT_EQ(n->getPosition().y, 150.0f);
@@ -148,8 +150,7 @@ TEST_F(ActionsTest, SequenceRunsInstantMembersInOneStepAndStopsWhenItsNodeGoes) 
     const std::uint64_t base = h.frame();
     n->runAction(Sequence::create(CallFuncN::create(&rec, callfuncN_selector(Recorder::mark)),
                                   CallFunc::create(&rec, callfunc_selector(Recorder::plain)),
-                                  CallFuncN::create(&rec, callfuncN_selector(Recorder::mark)),
-                                  DelayTime::create(0.05f),
+                                  CallFuncN::create(&rec, callfuncN_selector(Recorder::mark)), DelayTime::create(0.05f),
                                   CallFuncN::create(&rec, callfuncN_selector(Recorder::markAndRemove)),
                                   CallFuncN::create(&rec, callfuncN_selector(Recorder::mark)), nullptr));
     h.step(5);
@@ -176,9 +177,9 @@ TEST_F(ActionsTest, RepeatsCarryLeftoverTicksIntoTheNextCycle) {
     Node* n = addNode();
     Recorder rec;
     const std::uint64_t base = h.frame();
-    n->runAction(Repeat::create(
-        Sequence::create(DelayTime::create(0.025f), CallFuncN::create(&rec, callfuncN_selector(Recorder::mark)), nullptr),
-        3));
+    n->runAction(Repeat::create(Sequence::create(DelayTime::create(0.025f),
+                                                 CallFuncN::create(&rec, callfuncN_selector(Recorder::mark)), nullptr),
+                                3));
     h.step(10);
     ASSERT_EQ(rec.frames.size(), 3u);  // 1.5 ticks a cycle: calls on ticks 2, 3 and 5
     EXPECT_EQ(rec.frames[0] - base, 2u);
@@ -189,8 +190,9 @@ TEST_F(ActionsTest, RepeatsCarryLeftoverTicksIntoTheNextCycle) {
     // A spawn passes on what its longest member leaves over; each restart calls back at once.
     Recorder spawnRec;
     const std::uint64_t spawnBase = h.frame();
-    n->runAction(RepeatForever::create(Spawn::create(
-        MoveBy::create(0.025f, Vec2{1, 0}), CallFuncN::create(&spawnRec, callfuncN_selector(Recorder::mark)), nullptr)));
+    n->runAction(RepeatForever::create(Spawn::create(MoveBy::create(0.025f, Vec2{1, 0}),
+                                                     CallFuncN::create(&spawnRec, callfuncN_selector(Recorder::mark)),
+                                                     nullptr)));
     h.step(6);
     std::vector<std::uint64_t> got;
     for (std::uint64_t f : spawnRec.frames) got.push_back(f - spawnBase);
@@ -206,10 +208,11 @@ TEST_F(ActionsTest, DelayedBackgroundLoopShowsTheDocumentedPictures) {
         int tick;
         const char* picture;
     };
-    const Sample samples[] = {{1, "Home_Bg1.png"},   {60, "Home_Bg1.png"},  {119, "Home_Bg1.png"}, {120, "Home_Bg2.png"},
-                              {128, "Home_Bg2.png"}, {138, "Home_Bg1.png"}, {147, "Home_Bg1.png"}, {156, "Home_Bg2.png"},
-                              {165, "Home_Bg2.png"}, {240, "Home_Bg2.png"}, {311, "Home_Bg2.png"}, {312, "Home_Bg1.png"},
-                              {320, "Home_Bg1.png"}, {330, "Home_Bg2.png"}, {460, "Home_Bg2.png"}, {490, "Home_Bg1.png"}};
+    const Sample samples[] = {
+        {1, "Home_Bg1.png"},   {60, "Home_Bg1.png"},  {119, "Home_Bg1.png"}, {120, "Home_Bg2.png"},
+        {128, "Home_Bg2.png"}, {138, "Home_Bg1.png"}, {147, "Home_Bg1.png"}, {156, "Home_Bg2.png"},
+        {165, "Home_Bg2.png"}, {240, "Home_Bg2.png"}, {311, "Home_Bg2.png"}, {312, "Home_Bg1.png"},
+        {320, "Home_Bg1.png"}, {330, "Home_Bg2.png"}, {460, "Home_Bg2.png"}, {490, "Home_Bg1.png"}};
     int at = 0;
     for (const Sample& smp : samples) {
         h.step(smp.tick - at);
@@ -393,7 +396,8 @@ TEST_F(ActionsTest, OrbitCameraTurnsTheHorizontalFactor) {
         float factor;
     };
     int at = 0;
-    for (const Sample smp : {Sample{65, 1.0f}, Sample{66, -1.0f}, Sample{96, 0.0f}, Sample{126, 1.0f}, Sample{200, 1.0f}}) {
+    for (const Sample smp :
+         {Sample{65, 1.0f}, Sample{66, -1.0f}, Sample{96, 0.0f}, Sample{126, 1.0f}, Sample{200, 1.0f}}) {
         h.step(smp.tick - at);
         at = smp.tick;
         EXPECT_EQ(n->getOrbitFactor(), smp.factor) << "tick " << smp.tick;

@@ -1,5 +1,7 @@
 // Menus and picture items on a running screen: delivery order with the layer under them, hit tests in
 // the item's own space, the pressed look, the re-check at the lift, and a scene replaced by an action.
+#include "engine/ui/Menu.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,7 +12,6 @@
 #include "engine/base/Array.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "tests/support/Harness.h"
 
@@ -98,7 +99,9 @@ protected:
     void downAt(Vec2 p, int id = 0) { h.touchDown(p.x, 1024.0f - p.y, id); }
     void moveTo(Vec2 p, int id = 0) { h.touchMove(p.x, 1024.0f - p.y, id); }
     void upAt(Vec2 p, int id = 0) { h.touchUp(p.x, 1024.0f - p.y, id); }
-    [[nodiscard]] int presses() const { return static_cast<int>(std::count(journal.begin(), journal.end(), "menu-end")); }
+    [[nodiscard]] int presses() const {
+        return static_cast<int>(std::count(journal.begin(), journal.end(), "menu-end"));
+    }
 
     test::Harness h;
     Journal journal;
@@ -125,8 +128,18 @@ TEST_F(MenuTest, HitTestFollowsTheItemsOwnSpaceAndClaimConditions) {
         {"scale 2 reaches further", [](Screen* s) { s->item->setScale(2.0f); }, {474, 512}, true},
         {"rotated 90 stands upright", [](Screen* s) { s->item->setRotation(90.0f); }, {384, 557}, true},
         {"rotated 90 is narrow", [](Screen* s) { s->item->setRotation(90.0f); }, {429, 512}, false},
-        {"anchor (0.5, 1) hangs below", [](Screen* s) { s->item->setAnchorPoint({0.5f, 1.0f}); }, {384, 470}, true},
-        {"anchor (0.5, 1) not above", [](Screen* s) { s->item->setAnchorPoint({0.5f, 1.0f}); }, {384, 530}, false},
+        {"anchor (0.5, 1) hangs below",
+         [](Screen* s) {
+             s->item->setAnchorPoint({0.5f, 1.0f});
+         },
+         {384, 470},
+         true},
+        {"anchor (0.5, 1) not above",
+         [](Screen* s) {
+             s->item->setAnchorPoint({0.5f, 1.0f});
+         },
+         {384, 530},
+         false},
         {"anchor (0.5, 1) turned 180 points up",
          [](Screen* s) {
              s->item->setAnchorPoint({0.5f, 1.0f});
@@ -359,7 +372,9 @@ TEST_F(MenuTest, ScreenshotShowsTheButton) {
     const Image img = Image::loadPng(path);
     ASSERT_EQ(img.width, 768);
     ASSERT_EQ(img.height, 1024);
-    const auto at = [&](int x, int y) { return &img.rgba[(static_cast<std::size_t>(y) * 768u + static_cast<std::size_t>(x)) * 4u]; };
+    const auto at = [&](int x, int y) {
+        return &img.rgba[(static_cast<std::size_t>(y) * 768u + static_cast<std::size_t>(x)) * 4u];
+    };
     EXPECT_EQ(at(384, 512)[0], 255);  // the red button at the centre
     EXPECT_EQ(at(384, 512)[2], 0);
     EXPECT_EQ(at(10, 10)[0], 0);  // black elsewhere

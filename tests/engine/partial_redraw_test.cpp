@@ -160,7 +160,10 @@ TEST_F(PartialRedrawTest, OnlyAnOpaqueUnturnedPictureOverAWholeRegionHidesWhatIs
         {"one row below it", at(opaque, 10, 10), {10, 10, 50, 51}, false},
         {"a texel not opaque", at(translucent, 10, 10), under, false},
         {"faded", with([](eng::DrawCommand& c) { c.color.a = 254; }), under, false},
-        {"tinted", with([](eng::DrawCommand& c) { c.color = {90, 200, 10, 255}; }), under, true},
+        {"tinted", with([](eng::DrawCommand& c) {
+             c.color = {90, 200, 10, 255};
+         }),
+         under, true},
         {"additive", with([](eng::DrawCommand& c) { c.blend = eng::BlendMode::Additive; }), under, false},
         {"mirrored", with([](eng::DrawCommand& c) { c.flipX = true; }), under, true},
         {"turned", at(opaque, 10, 10, 30), {25, 25, 35, 35}, false},

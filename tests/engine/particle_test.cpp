@@ -24,21 +24,36 @@ using eng::Director;
 // A plist with every key a description carries; overrides replace single values.
 std::string plist(const std::vector<std::pair<std::string, std::string>>& overrides = {}) {
     std::vector<std::pair<std::string, std::string>> keys = {
-        {"maxParticles", "<integer>30</integer>"},   {"duration", "<real>-1</real>"},
-        {"emitterType", "<integer>0</integer>"},      {"positionType", "<integer>0</integer>"},
-        {"particleLifespan", "<real>2.0</real>"},     {"particleLifespanVariance", "<real>0</real>"},
-        {"angle", "<real>90</real>"},                 {"angleVariance", "<real>0</real>"},
-        {"speed", "<real>60</real>"},                 {"speedVariance", "<real>0</real>"},
-        {"gravityx", "<real>0</real>"},               {"gravityy", "<real>0</real>"},
-        {"sourcePositionx", "<real>384</real>"},      {"sourcePositiony", "<real>170</real>"},
-        {"sourcePositionVariancex", "<real>0</real>"}, {"sourcePositionVariancey", "<real>0</real>"},
-        {"startParticleSize", "<real>10</real>"},     {"startParticleSizeVariance", "<real>0</real>"},
-        {"finishParticleSize", "<real>10</real>"},    {"finishParticleSizeVariance", "<real>0</real>"},
-        {"startColorRed", "<real>1</real>"},          {"startColorGreen", "<real>0.5</real>"},
-        {"startColorBlue", "<real>0</real>"},         {"startColorAlpha", "<real>1</real>"},
-        {"finishColorRed", "<real>1</real>"},         {"finishColorGreen", "<real>0.5</real>"},
-        {"finishColorBlue", "<real>0</real>"},        {"finishColorAlpha", "<real>1</real>"},
-        {"blendFuncSource", "<integer>770</integer>"}, {"blendFuncDestination", "<integer>771</integer>"},
+        {"maxParticles", "<integer>30</integer>"},
+        {"duration", "<real>-1</real>"},
+        {"emitterType", "<integer>0</integer>"},
+        {"positionType", "<integer>0</integer>"},
+        {"particleLifespan", "<real>2.0</real>"},
+        {"particleLifespanVariance", "<real>0</real>"},
+        {"angle", "<real>90</real>"},
+        {"angleVariance", "<real>0</real>"},
+        {"speed", "<real>60</real>"},
+        {"speedVariance", "<real>0</real>"},
+        {"gravityx", "<real>0</real>"},
+        {"gravityy", "<real>0</real>"},
+        {"sourcePositionx", "<real>384</real>"},
+        {"sourcePositiony", "<real>170</real>"},
+        {"sourcePositionVariancex", "<real>0</real>"},
+        {"sourcePositionVariancey", "<real>0</real>"},
+        {"startParticleSize", "<real>10</real>"},
+        {"startParticleSizeVariance", "<real>0</real>"},
+        {"finishParticleSize", "<real>10</real>"},
+        {"finishParticleSizeVariance", "<real>0</real>"},
+        {"startColorRed", "<real>1</real>"},
+        {"startColorGreen", "<real>0.5</real>"},
+        {"startColorBlue", "<real>0</real>"},
+        {"startColorAlpha", "<real>1</real>"},
+        {"finishColorRed", "<real>1</real>"},
+        {"finishColorGreen", "<real>0.5</real>"},
+        {"finishColorBlue", "<real>0</real>"},
+        {"finishColorAlpha", "<real>1</real>"},
+        {"blendFuncSource", "<integer>770</integer>"},
+        {"blendFuncDestination", "<integer>771</integer>"},
         {"textureFileName", "<string>fx_test.png</string>"},
     };
     for (const auto& [k, v] : overrides) {
@@ -115,8 +130,8 @@ TEST_F(ParticleTest, DescriptionFileLoadsAndEmitsOnSchedule) {
     EXPECT_GE(least, 29u);
 
     // A file that gives its emission rate is taken at its word: 6 a second, a tenth per frame.
-    eng::ParticleSystem* rated = eng::ParticleSystem::createFromFile(
-        write("rated.plist", plist({{"emissionRate", "<real>6</real>"}})));
+    eng::ParticleSystem* rated =
+        eng::ParticleSystem::createFromFile(write("rated.plist", plist({{"emissionRate", "<real>6</real>"}})));
     EXPECT_FLOAT_EQ(rated->emissionRate(), 6.0f);
     scene->addChild(rated);
     steps(60);
@@ -205,15 +220,15 @@ TEST_F(ParticleTest, BrokenFilesLogOnceAndGiveEmptySystems) {
 
 TEST_F(ParticleTest, OddValuesAreReadSafely) {
     rt::LogCapture logs;
-    eng::ParticleSystem* ps = eng::ParticleSystem::createFromFile(write(
-        "odd.plist", plist({{"maxParticles", "<integer>999999999</integer>"},
-                            {"particleLifespan", "<real>nan</real>"},
-                            {"speed", "<real>fast</real>"},
-                            {"angle", "<real>1e400</real>"},
-                            {"gravityx", ""},  // missing: 0
-                            {"gravityy", "<integer>-12</integer>"},
-                            {"someEditorKey", "<string>ignored</string>"},
-                            {"textureFileName", "<string>not_there.png</string>"}})));
+    eng::ParticleSystem* ps = eng::ParticleSystem::createFromFile(
+        write("odd.plist", plist({{"maxParticles", "<integer>999999999</integer>"},
+                                  {"particleLifespan", "<real>nan</real>"},
+                                  {"speed", "<real>fast</real>"},
+                                  {"angle", "<real>1e400</real>"},
+                                  {"gravityx", ""},  // missing: 0
+                                  {"gravityy", "<integer>-12</integer>"},
+                                  {"someEditorKey", "<string>ignored</string>"},
+                                  {"textureFileName", "<string>not_there.png</string>"}})));
     EXPECT_EQ(ps->totalParticles(), eng::ParticleConfig::kMaxParticlesLimit);
     EXPECT_EQ(ps->config().life, 0.0f);
     EXPECT_EQ(ps->emissionRate(), 0.0f);

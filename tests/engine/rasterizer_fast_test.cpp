@@ -234,15 +234,20 @@ TEST(TexelBoundsTest, SpansOfRowsFindTheirNonClearColumns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, FastRasterTest,
-                         ::testing::Values(RasterKernel::Auto, RasterKernel::Sse2, RasterKernel::Avx2, RasterKernel::Avx512,
-                                           RasterKernel::Neon),
+                         ::testing::Values(RasterKernel::Auto, RasterKernel::Sse2, RasterKernel::Avx2,
+                                           RasterKernel::Avx512, RasterKernel::Neon),
                          [](const auto& param) {
                              switch (param.param) {
-                                 case RasterKernel::Sse2: return std::string("Sse2");
-                                 case RasterKernel::Avx2: return std::string("Avx2");
-                                 case RasterKernel::Avx512: return std::string("Avx512");
-                                 case RasterKernel::Neon: return std::string("Neon");
-                                 default: return std::string("Auto");
+                                 case RasterKernel::Sse2:
+                                     return std::string("Sse2");
+                                 case RasterKernel::Avx2:
+                                     return std::string("Avx2");
+                                 case RasterKernel::Avx512:
+                                     return std::string("Avx512");
+                                 case RasterKernel::Neon:
+                                     return std::string("Neon");
+                                 default:
+                                     return std::string("Auto");
                              }
                          });
 

@@ -1,6 +1,8 @@
 // The reference rasterizer by pixel values: placement and orientation, tint and opacity, bilinear
 // weights, flips, out-of-texture samples, centres on quad edges, exact coverage of rotated quads, and
 // skipped commands.
+#include "engine/render/Rasterizer.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/Rasterizer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/raster/RasterSpan.h"
 #include "tests/engine/render_fixtures.h"
@@ -180,7 +181,8 @@ TEST_F(RasterTest, RotatedThinStrandCoversItsAreaExactly) {
     // A 2 x 40 strand rooted at (10, 54), rotated 45 degrees clockwise (towards the upper right).
     eng::DrawCommand c = quad(t, 2, 40, 0, 0);
     c.source = eng::Rect(0, 0, 1, 1);
-    c.toCanvas = eng::Affine2{1, 0, 0, -1, 10, 54} * eng::Affine2::rotationClockwise(45) * eng::Affine2::translation(-1, 0);
+    c.toCanvas =
+        eng::Affine2{1, 0, 0, -1, 10, 54} * eng::Affine2::rotationClockwise(45) * eng::Affine2::translation(-1, 0);
     eng::rasterizeReference({c}, canvas);
 
     // Every pixel is drawn exactly when its centre maps inside the quad.

@@ -38,7 +38,15 @@ TEST_F(NodeTest, TransformFollowsPositionAnchorScaleAndClockwiseRotation) {
         {"scale about the anchor", {0.5f, 0.0f}, 2, 3, 0, false, {20, 40}, {120, 320}, {80, 200, 40, 120}},
         {"strand turned 180 hangs down", {0.5f, 0.0f}, 1, 1, 180, false, {10, 40}, {100, 160}, {90, 160, 20, 40}},
         {"clockwise 90: up turns to +x", {0.5f, 0.0f}, 1, 1, 90, false, {10, 40}, {140, 200}, {100, 190, 40, 20}},
-        {"layer ignores anchor for placement", {0.5f, 0.0f}, 1, 0.5f, 0, true, {10, 40}, {110, 220}, {100, 200, 20, 20}},
+        {"layer ignores anchor for placement",
+         {0.5f, 0.0f},
+         1,
+         0.5f,
+         0,
+         true,
+         {10, 40},
+         {110, 220},
+         {100, 200, 20, 20}},
     };
     for (const Case& c : cases) {
         Node* n = Node::create();
@@ -209,7 +217,9 @@ TEST_F(NodeTest, ReplacementExitsAndCleansTheOldTreeEntersTheNewInPreOrderThenFr
 }
 
 // Helper textures come from the render side; draw-list tests only need distinct addresses.
-const Texture* tex(int i) { return reinterpret_cast<const Texture*>(static_cast<std::uintptr_t>(0x1000 + 16 * i)); }
+const Texture* tex(int i) {
+    return reinterpret_cast<const Texture*>(static_cast<std::uintptr_t>(0x1000 + 16 * i));
+}
 
 // A node that emits one command with a fake texture, to observe order, transform and colour.
 class Marker : public Node {

@@ -148,7 +148,8 @@ std::string quotedInclude(const std::string& text) {
 // Quoted includes of every source file under the project's code folders, resolved to root paths.
 std::vector<Include> projectIncludes() {
     std::vector<Include> out;
-    for (const char* top : {"engine", "common", "app", "salon", "platform", "bench", "raster_scenes", "tests", "tools"}) {
+    for (const char* top :
+         {"engine", "common", "app", "salon", "platform", "bench", "raster_scenes", "tests", "tools"}) {
         if (!fs::exists(kRoot / top)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(kRoot / top)) {
             const std::string ext = entry.path().extension().string();

@@ -75,7 +75,7 @@ bool writeRows(png_structp png, png_infop info, std::FILE* file, int w, int h, p
     png_write_end(png, nullptr);
     return true;
 }
-} // namespace
+}  // namespace
 
 bool Canvas::writePng(const std::string& path, std::string& error) const {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -95,4 +95,4 @@ bool Canvas::writePng(const std::string& path, std::string& error) const {
     return ok;
 }
 
-} // namespace artgen
+}  // namespace artgen

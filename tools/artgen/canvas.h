@@ -19,7 +19,9 @@ struct Rgb {
     return {static_cast<float>((v >> 16) & 0xFF), static_cast<float>((v >> 8) & 0xFF), static_cast<float>(v & 0xFF)};
 }
 // The outline shade of a fill: 0.6 x the colour.
-[[nodiscard]] constexpr Rgb dark(Rgb c, float f = 0.6f) { return {c.r * f, c.g * f, c.b * f}; }
+[[nodiscard]] constexpr Rgb dark(Rgb c, float f = 0.6f) {
+    return {c.r * f, c.g * f, c.b * f};
+}
 // The highlight of a fill: t of the way toward white (0.35 by default).
 [[nodiscard]] constexpr Rgb light(Rgb c, float t = 0.35f) {
     return {c.r + (255 - c.r) * t, c.g + (255 - c.g) * t, c.b + (255 - c.b) * t};
@@ -57,7 +59,7 @@ namespace sdf {
 }
 // A polygon given as x0, y0, x1, y1, ... (any winding).
 [[nodiscard]] float polygon(float px, float py, const std::vector<float>& pts);
-} // namespace sdf
+}  // namespace sdf
 
 struct Box {
     float x0, y0, x1, y1;
@@ -103,7 +105,9 @@ public:
     void blend(int x, int y, Rgb c, float a);
     // Sets every pixel to one colour and alpha (0..255).
     void clear(Rgb c, std::uint8_t alpha);
-    [[nodiscard]] const std::uint8_t* pixel(int x, int y) const { return &m_px[(static_cast<std::size_t>(y) * m_w + x) * 4]; }
+    [[nodiscard]] const std::uint8_t* pixel(int x, int y) const {
+        return &m_px[(static_cast<std::size_t>(y) * m_w + x) * 4];
+    }
     [[nodiscard]] std::uint8_t* pixel(int x, int y) { return &m_px[(static_cast<std::size_t>(y) * m_w + x) * 4]; }
 
     // Writes an 8-bit RGBA non-interlaced PNG at a fast deflate level; false and a message on failure.
@@ -114,4 +118,4 @@ private:
     std::vector<std::uint8_t> m_px;
 };
 
-} // namespace artgen
+}  // namespace artgen

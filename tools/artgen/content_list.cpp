@@ -102,7 +102,7 @@ std::string format(const std::string& pattern, const std::vector<std::string>& v
     return out;
 }
 
-} // namespace
+}  // namespace
 
 bool readPictureRows(const std::string& path, std::vector<PictureRow>& rows, std::string& error) {
     std::ifstream in(path);
@@ -129,7 +129,8 @@ bool readPictureRows(const std::string& path, std::vector<PictureRow>& rows, std
                 if (!parseRange(part, values)) return fail("bad range '" + part + "'");
                 row.ranges.push_back(values);
             }
-            if (static_cast<int>(row.ranges.size()) != conversions) return fail("range count does not match the pattern");
+            if (static_cast<int>(row.ranges.size()) != conversions)
+                return fail("range count does not match the pattern");
         }
         if (!parseInt(f[2], row.width) || !parseInt(f[3], row.height)) return fail("bad size");
         row.family = f[4];
@@ -196,4 +197,4 @@ std::vector<Picture> expandPictures(const std::vector<PictureRow>& rows) {
     return pictures;
 }
 
-} // namespace artgen
+}  // namespace artgen

@@ -9,20 +9,20 @@ namespace artgen {
 
 // One row of pictures.tsv: a name or printf pattern with the values of each conversion.
 struct PictureRow {
-    std::string pattern;                          // "Level_%s%d.png" or a plain name
-    std::vector<std::vector<std::string>> ranges; // one list of values per % conversion, in order
+    std::string pattern;                           // "Level_%s%d.png" or a plain name
+    std::vector<std::vector<std::string>> ranges;  // one list of values per % conversion, in order
     int width = 0;
     int height = 0;
-    std::string family; // rows sharing a family share one size; "-" for none
-    std::string look;   // what the generator draws
-    std::string screen; // the screen whose code asks for the picture
-    int line = 0;       // line in the file, for messages
+    std::string family;  // rows sharing a family share one size; "-" for none
+    std::string look;    // what the generator draws
+    std::string screen;  // the screen whose code asks for the picture
+    int line = 0;        // line in the file, for messages
 };
 
 // One expanded picture: its exact file name and the values that formed it.
 struct Picture {
     std::string name;
-    std::vector<std::string> values; // the conversion values, in pattern order
+    std::vector<std::string> values;  // the conversion values, in pattern order
     const PictureRow* row = nullptr;
 };
 
@@ -44,4 +44,4 @@ bool readSoundRows(const std::string& path, std::vector<SoundRow>& rows, std::st
 // Splits text at a separator character, keeping empty fields.
 [[nodiscard]] std::vector<std::string> split(const std::string& text, char separator);
 
-} // namespace artgen
+}  // namespace artgen

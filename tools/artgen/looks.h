@@ -2,10 +2,10 @@
 // with outlines and highlights, no text; hair in the exact palette colour of its index.
 #pragma once
 
-#include "tools/artgen/canvas.h"
-
 #include <string>
 #include <vector>
+
+#include "tools/artgen/canvas.h"
 
 namespace artgen {
 
@@ -17,4 +17,4 @@ namespace artgen {
 // (the animal of a face, the frame of a strand). False for an unknown look.
 bool drawLook(Canvas& canvas, const std::string& look, const std::vector<std::string>& values);
 
-} // namespace artgen
+}  // namespace artgen

@@ -1,11 +1,6 @@
 // artgen: draws every picture and synthesises every sound of resources/ into the build's resource
 // folder and copies the particle descriptions, using all cores. Usage: artgen <resources> <output>;
 // with ARTGEN_PROFILE set it prints each job's time.
-#include "tools/artgen/canvas.h"
-#include "tools/artgen/content_list.h"
-#include "tools/artgen/looks.h"
-#include "tools/artgen/sounds.h"
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -14,6 +9,11 @@
 #include <filesystem>
 #include <mutex>
 #include <thread>
+
+#include "tools/artgen/canvas.h"
+#include "tools/artgen/content_list.h"
+#include "tools/artgen/looks.h"
+#include "tools/artgen/sounds.h"
 
 namespace fs = std::filesystem;
 
@@ -79,9 +79,12 @@ int main(int argc, char** argv) {
                 }
             }
             if (profile) {
-                double jobMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - jobStart).count();
+                double jobMs =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - jobStart).count();
                 std::lock_guard<std::mutex> lock(logLock);
-                std::printf("%8.1f ms  %s\n", jobMs, j >= sounds.size() ? pictures[order[j - sounds.size()]].name.c_str() : sounds[j].name.c_str());
+                std::printf(
+                    "%8.1f ms  %s\n", jobMs,
+                    j >= sounds.size() ? pictures[order[j - sounds.size()]].name.c_str() : sounds[j].name.c_str());
             }
         }
     };

@@ -17,4 +17,4 @@ inline constexpr int kSampleRate = 22050;
 // Writes samples as a RIFF/WAVE file; false and a message on failure.
 bool writeWav(const std::string& path, const std::vector<std::int16_t>& samples, std::string& error);
 
-} // namespace artgen
+}  // namespace artgen
