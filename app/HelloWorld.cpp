@@ -19,8 +19,6 @@
 #include "engine/ui/MenuItemImage.h"
 
 namespace {
-constexpr const char* kClick = "BtnpressSound.mp3";
-constexpr SoundPictures kSoundPictures{"Home_soundon.png", "Home_soundoff.png"};
 }  // namespace
 
 HelloWorld::HelloWorld() = default;
@@ -71,7 +69,7 @@ bool HelloWorld::init() {
         addPictureButton(this, "Home_start.png", this, menu_selector(HelloWorld::StartAction), Scale_X, Scale_Y,
                          designPoint(Scale_X, Scale_Y, 370, 480));
 
-    const char* picture = soundPicture(kSoundPictures);
+    const char* picture = soundPicture(kFrontSoundPictures);
     std::tie(Sound_Button, Sound_Menu) = addPictureButton(this, picture, this, menu_selector(HelloWorld::SoundAction),
                                                           Scale_X, Scale_Y, designPoint(Scale_X, Scale_Y, 190, 60));
 
@@ -86,13 +84,13 @@ eng::Scene* homeScene() {
 void HelloWorld::StartAction(eng::Object*) {
     // A second press in the frame that already asked for the selection builds no second one.
     if (sceneRequested()) return;
-    eng::SoundEngine::shared().playEffect(kClick);
+    eng::SoundEngine::shared().playEffect(kClickSound);
     goToSelection();
 }
 
 void HelloWorld::SoundAction(eng::Object*) {
-    eng::SoundEngine::shared().playEffect(kClick);
-    toggleSound(Sound_Button, kSoundPictures);
+    eng::SoundEngine::shared().playEffect(kClickSound);
+    toggleSound(Sound_Button, kFrontSoundPictures);
 }
 
 void HelloWorld::ScaleMyView(float) {

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr const char* kClick = "BtnpressSound.mp3";
-constexpr SoundPictures kSoundPictures{"Home_soundon.png", "Home_soundoff.png"};
 constexpr const char* kAnimals[kAnimalCount] = {"Cat", "Donkey", "Frog", "Mouse", "Panda", "Pig", "Sheep", "Tiger"};
 constexpr eng::Vec2 kHiddenPosition{10000.0f, 10000.0f};
 constexpr std::uint8_t kDimmed = 200;
@@ -109,7 +107,7 @@ bool Level_Screen::init() {
         addPictureButton(this, "Level_Back.png", this, menu_selector(Level_Screen::BackAction), Scale_X, Scale_Y,
                          designPoint(Scale_X, Scale_Y, 70, 60));
 
-    const char* picture = soundPicture(kSoundPictures);
+    const char* picture = soundPicture(kFrontSoundPictures);
     std::tie(Sound_Button, Sound_Menu) = addPictureButton(this, picture, this, menu_selector(Level_Screen::SoundAction),
                                                           Scale_X, Scale_Y, designPoint(Scale_X, Scale_Y, 190, 60));
 
@@ -147,7 +145,7 @@ void Level_Screen::Menu_Display(int page) {
 
 void Level_Screen::NextAction(eng::Object*) {
     if (Animal_Page <= 7) {
-        eng::SoundEngine::shared().playEffect(kClick);
+        eng::SoundEngine::shared().playEffect(kClickSound);
         ++Animal_Page;
         HideMenu();
         Menu_Display(Animal_Page);
@@ -159,7 +157,7 @@ void Level_Screen::NextAction(eng::Object*) {
 
 void Level_Screen::PreviousAction(eng::Object*) {
     if (Animal_Page >= 2) {
-        eng::SoundEngine::shared().playEffect(kClick);
+        eng::SoundEngine::shared().playEffect(kClickSound);
         --Animal_Page;
         HideMenu();
         Menu_Display(Animal_Page);
@@ -173,7 +171,7 @@ void Level_Screen::openSalon(int animalIndex) {
     // One request a frame: a second tap, or a tap after Back or the back key, opens nothing more.
     if (sceneRequested()) return;
     hideMore();
-    eng::SoundEngine::shared().playEffect(kClick);
+    eng::SoundEngine::shared().playEffect(kClickSound);
     goToSalon(animalIndex);
 }
 
@@ -204,7 +202,7 @@ void Level_Screen::TigerAction(eng::Object*) {
 
 void Level_Screen::BackAction(eng::Object*) {
     if (sceneRequested()) return;
-    eng::SoundEngine::shared().playEffect(kClick);
+    eng::SoundEngine::shared().playEffect(kClickSound);
     Back_Button->setEnabled(false);
     goHome();
 }
@@ -214,7 +212,7 @@ void Level_Screen::keyBackClicked() {
 }
 
 void Level_Screen::SoundAction(eng::Object*) {
-    toggleSound(Sound_Button, kSoundPictures);
+    toggleSound(Sound_Button, kFrontSoundPictures);
 }
 
 void Level_Screen::hideMore() {

@@ -9,12 +9,16 @@ class MenuItemImage;
 inline constexpr float kMusicVolumeOn = 0.3f;
 inline constexpr float kEffectsVolumeOn = 1.0f;
 inline constexpr float kVolumeOff = 0.0f;
+// The click every button press plays.
+inline constexpr const char* kClickSound = "BtnpressSound.mp3";
 
 // The button pictures of one screen's toggle.
 struct SoundPictures {
     const char* on;
     const char* off;
 };
+// The toggle's pictures on home and the animal selection.
+inline constexpr SoundPictures kFrontSoundPictures{"Home_soundon.png", "Home_soundoff.png"};
 
 // The picture that shows the current setting.
 [[nodiscard]] const char* soundPicture(const SoundPictures& pictures);

@@ -4,6 +4,7 @@
 
 #include "common/DesignGrid.h"
 #include "common/Settings.h"
+#include "common/SoundToggle.h"
 #include "engine/actions/PositionActions.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/scene/Sprite.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kClick = "BtnpressSound.mp3";
 constexpr int kFirstPage = 1;
 constexpr int kLastPage = 5;
 constexpr float kPageWidth = 320.0f;         // design units the pictures slide per page
@@ -106,7 +106,7 @@ void PlayArea::Button_Display(int page) {
 
 void PlayArea::PreviousAction() {
     Stop_Button_Action();
-    eng::SoundEngine::shared().playEffect(kClick);
+    eng::SoundEngine::shared().playEffect(kClickSound);
     if (Current_Page <= kFirstPage) return;
     --Current_Page;
     HideMenu();
@@ -115,7 +115,7 @@ void PlayArea::PreviousAction() {
 
 void PlayArea::NextAction() {
     Stop_Button_Action();
-    eng::SoundEngine::shared().playEffect(kClick);
+    eng::SoundEngine::shared().playEffect(kClickSound);
     if (Current_Page >= kLastPage) return;
     ++Current_Page;
     HideMenu();
@@ -154,7 +154,7 @@ void PlayArea::Next_Button_View_Swipe(eng::Object*) {
 }
 
 void PlayArea::Button_Show_Hide_Action(eng::Object*) {
-    eng::SoundEngine::shared().playEffect(kClick);
+    eng::SoundEngine::shared().playEffect(kClickSound);
     const bool hide = Play_Shelf->isVisible();
     showPicture(Show_Hide_Button, hide ? "Button_Show.png" : "Button_Hide.png");
     Play_Shelf->setVisible(!hide);

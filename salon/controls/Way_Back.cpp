@@ -3,6 +3,7 @@
 // the frame that already asked for a new scene (another press of the key, or Back and the key together)
 // builds no second selection and leaves the first one's click alone.
 #include "common/Navigation.h"
+#include "common/SoundToggle.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
 #include "salon/core/PlayArea.h"
@@ -15,7 +16,7 @@ void PlayArea::Back_LevelAction(eng::Object*) {
     for (unsigned id : Tool_Sound_Ids) sound.stopEffect(id);
     eng::log("You Pressed Previous Button %s vontra 2", animal);
     sound.stopAllEffects();
-    sound.playEffect("BtnpressSound.mp3");
+    sound.playEffect(kClickSound);
     eng::log("You Pressed Previous Button %s vontra 3", animal);
     goToSelection();
 }

@@ -1,4 +1,5 @@
 // The nine tool buttons: each resets the tools, pulses and marks its own tool as the only active one.
+#include "common/SoundToggle.h"
 #include "engine/actions/PropertyActions.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Sequence.h"
@@ -12,7 +13,7 @@ constexpr float kPulseHalfSeconds = 0.2f;
 
 // The first steps of every pick: the click, the reset of every tool, colour and pulse, then its own pulse.
 void startPick(PlayArea& salon, eng::MenuItemImage* button) {
-    eng::SoundEngine::shared().playEffect("BtnpressSound.mp3");
+    eng::SoundEngine::shared().playEffect(kClickSound);
     salon.Stop_Button_Action();
     salon.pulseButton(button);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/SoundToggle.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
@@ -14,7 +15,7 @@ namespace {
 
 // The pick pattern every styling button shares: click, tool reset, its own button pulsing.
 void pick(PlayArea& s, eng::MenuItemImage* button) {
-    eng::SoundEngine::shared().playEffect("BtnpressSound.mp3");
+    eng::SoundEngine::shared().playEffect(kClickSound);
     s.Stop_Button_Action();
     s.pulseButton(button);
 }

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "common/Settings.h"
+#include "common/SoundToggle.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
@@ -100,7 +101,7 @@ void PlayArea::colorCloseAction(eng::Object*) {
 }
 
 void PlayArea::ColorBottleAction(eng::Object* sender) {
-    eng::SoundEngine::shared().playEffect("BtnpressSound.mp3");
+    eng::SoundEngine::shared().playEffect(kClickSound);
     Stop_Button_Action();
     const auto* swatch = dynamic_cast<eng::Node*>(sender);
     const int k = swatch ? swatch->getTag() - TAG_COLOR_THUMB : -1;

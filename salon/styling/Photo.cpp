@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "common/SoundToggle.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/render/Image.h"
@@ -61,7 +62,7 @@ eng::Image takePicture(PlayArea& s) {
 }  // namespace
 
 void PlayArea::CameraAction(eng::Object*) {
-    eng::SoundEngine::shared().playEffect("BtnpressSound.mp3");
+    eng::SoundEngine::shared().playEffect(kClickSound);
     Stop_Button_Action();
     // One touch released over both camera pictures takes one photo: the second finds its item disabled.
     Camera_Bottom_Button->setEnabled(false);

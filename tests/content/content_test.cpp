@@ -1,5 +1,5 @@
 // The game's content: the lists in resources/ against the generated files (sizes, layout constraints,
-// looks, sound format) and against the names the game code in app/ and salon/ asks for.
+// looks, sound format) and against the names the game code in common/, app/ and salon/ asks for.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -218,7 +218,7 @@ void scanSource(const std::string& text, Scan& out) {
 
 Scan scanGameCode() {
     Scan scan;
-    for (const char* dir : {"app", "salon"}) {
+    for (const char* dir : {"common", "app", "salon"}) {
         fs::path root = kSource / dir;
         if (!fs::exists(root)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -738,7 +738,8 @@ TEST(ContentScanner, FindsLiteralsFragmentsAndIdentifiers) {
 // (b) Every picture, sound or particle file the game code can ask for is listed.
 TEST(GameCode, EveryRequestedNameIsListed) {
     Scan scan = scanGameCode();
-    if (scan.literals.empty() && scan.identifiers.empty()) GTEST_SKIP() << "no game code in app/ or salon/ yet";
+    if (scan.literals.empty() && scan.identifiers.empty())
+        GTEST_SKIP() << "no game code in common/, app/ or salon/ yet";
     for (const auto& [request, names] : resolveRequests(scan))
         EXPECT_FALSE(names.empty()) << "the code asks for \"" << request << "\", which resources/ does not list";
 }

@@ -1,6 +1,7 @@
 // The shower: the head dragged by the finger, the spray under it, bubbles washed, strands turned down,
 // wet fur, and the head's hop back to its resting place when the finger lifts.
 #include "common/Settings.h"
+#include "common/SoundToggle.h"
 #include "engine/actions/PositionActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
@@ -33,7 +34,7 @@ void followFinger(PlayArea& salon) {
 namespace tools {
 
 void showerPressed(PlayArea& salon) {
-    eng::SoundEngine::shared().playEffect("BtnpressSound.mp3");
+    eng::SoundEngine::shared().playEffect(kClickSound);
     // One spray on the layer at a time: the last one goes before its successor comes.
     if (salon.Shower_Particle) salon.removeChild(salon.Shower_Particle, true);
     salon.Shower_Particle = eng::ParticleSystem::createFromFile("Shower_Particals.plist");
