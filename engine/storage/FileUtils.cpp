@@ -32,18 +32,23 @@ bool isRegularFile(const std::string& path) {
 // The host's folder with a trailing '/', created when missing, or "" (with one log line) when it is
 // empty, relative, cannot be created or cannot be written to.
 std::string usableHostFolder(const std::string& answer) {
+    // The answer is the host's text: quoted escaped and short enough that the reason always follows it.
+    constexpr std::size_t kEchoBytes = 1024;
     if (answer.empty() || answer.front() != '/') {
-        log("FileUtils: refusing the host's writable folder \"%s\": not an absolute path", answer.c_str());
+        log("FileUtils: refusing the host's writable folder \"%s\": not an absolute path",
+            logEcho(answer, kEchoBytes).c_str());
         return {};
     }
     std::error_code ec;
     fs::create_directories(answer, ec);
     if (ec || !fs::is_directory(answer, ec)) {
-        log("FileUtils: refusing the host's writable folder %s: cannot create it", answer.c_str());
+        log("FileUtils: refusing the host's writable folder %s: cannot create it", logEcho(answer, kEchoBytes).c_str());
         return {};
     }
     if (::access(answer.c_str(), W_OK | X_OK) != 0) {
-        log("FileUtils: refusing the host's writable folder %s: %s", answer.c_str(), std::strerror(errno));
+        const int error = errno;
+        log("FileUtils: refusing the host's writable folder %s: %s", logEcho(answer, kEchoBytes).c_str(),
+            std::strerror(error));
         return {};
     }
     return withSlash(answer);

@@ -182,6 +182,14 @@ TEST_F(HostFolder, ABadAnswerIsRefusedWithOneLineAndTheFallbackDecides) {
         {"below a file", root.path + "a-file/files",
          "FileUtils: refusing the host's writable folder " + root.path + "a-file/files: cannot create it"},
         {"no answer (the host said why)", std::nullopt, ""},
+        // The host's text is escaped, and shortened so that the reason is never cut off the line.
+        {"a line end in it", "files\rFileUtils: forged",
+         "FileUtils: refusing the host's writable folder \"files\\x0DFileUtils: forged\": not an absolute path"},
+        {"longer than a log line", std::string(5000, 'f'),
+         "FileUtils: refusing the host's writable folder \"" + std::string(1024, 'f') +
+             "... (5000 bytes)\": not an absolute path"},
+        {"a line end below a file", root.path + "a-file/\n",
+         "FileUtils: refusing the host's writable folder " + root.path + "a-file/\\x0A: cannot create it"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
