@@ -101,7 +101,15 @@ std::string FileUtils::writablePath() {
         } else if (const char* home = std::getenv("HOME"); home && *home) {
             m_writable = std::string(home) + "/.local/share/furnelle";
         } else {
-            m_writable = fs::temp_directory_path().string() + "/furnelle";
+            // The system's temporary folder; when it is missing (no /tmp on a phone) the folder below the
+            // name it would have is tried all the same, and a failure to create it is logged, never thrown.
+            std::error_code tmpError;
+            std::string tmp = fs::temp_directory_path(tmpError).string();
+            if (tmpError || tmp.empty()) {
+                const char* named = std::getenv("TMPDIR");
+                tmp = named && *named ? named : "/tmp";
+            }
+            m_writable = tmp + "/furnelle";
         }
         std::error_code ec;
         m_writable = fs::absolute(m_writable, ec).string();

@@ -215,3 +215,16 @@ TEST_F(HostFolder, AFolderOnAReadOnlyDiskIsRefused) {
     ASSERT_EQ(logs.lines.size(), 1u);
     EXPECT_EQ(logs.lines[0], "FileUtils: refusing the host's writable folder " + disk + ": Read-only file system");
 }
+
+// With no host folder, no variable naming one and no usable temporary folder, the writable folder is the
+// one below the name the temporary folder would have; that it cannot be made is one line, never a throw.
+TEST_F(HostFolder, NoTemporaryFolderIsOneLineNotAThrow) {
+    std::ofstream(root.path + "a-file") << "x";
+    for (const char* name : {"FURNELLE_DATA_DIR", "XDG_DATA_HOME", "HOME"}) ::unsetenv(name);
+    ::setenv("TMPDIR", (root.path + "a-file").c_str(), 1);
+    rt::LogCapture logs;
+    EXPECT_EQ(eng::FileUtils::shared().writablePath(), root.path + "a-file/furnelle/");
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_EQ(logs.lines[0].rfind("FileUtils: cannot create writable folder " + root.path + "a-file/furnelle/", 0), 0u)
+        << logs.lines[0];
+}
