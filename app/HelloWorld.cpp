@@ -18,9 +18,6 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 
-namespace {
-}  // namespace
-
 HelloWorld::HelloWorld() = default;
 HelloWorld::~HelloWorld() = default;
 

@@ -2,6 +2,7 @@
 // shelf band, the once-per-touch reactions, the probes, the tools' began steps and the looping tool sound.
 #include <iterator>
 
+#include "common/Navigation.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
@@ -92,6 +93,9 @@ void touchEditControls(PlayArea& salon, eng::Vec2 p) {
 }
 
 void startToolSound(PlayArea& salon) {
+    // After a way back in this frame the touch's end reaches the selection, not this salon: a loop started
+    // now would never be stopped.
+    if (sceneRequested()) return;
     for (const Tool_Sound& sound : kToolSounds) {
         if (!(salon.*sound.flag)) continue;
         salon.Tool_Sound_Ids[sound.slot] = eng::SoundEngine::shared().playEffect(sound.file, sound.loop);

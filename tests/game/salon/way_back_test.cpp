@@ -150,6 +150,37 @@ TEST_F(SalonWayBack, BackAndTheBackKeyInOneFrameBuildOneSelectionAndTheClickPlay
     EXPECT_EQ(count("host: showInterstitialAd"), 1);
 }
 
+// A second finger that comes down on the fur in the frame of either way back, after it stopped every
+// effect: its tool's loop would have no touch end in the salon to stop it, so it starts none.
+TEST_F(SalonWayBack, ATouchBegunInTheFrameOfAWayBackStartsNoToolLoop) {
+    constexpr ViewPoint kTowel{650, kWinH - 120};
+    constexpr ViewPoint kFur{384, kWinH - 700};
+    openSelection();
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "the back key" : "Back");
+        tap(kAnimal);
+        game.step();
+        Cat_PlayArea* salon = game.screen<Cat_PlayArea>();
+        ASSERT_NE(salon, nullptr);
+        tap(kTowel);
+        ASSERT_TRUE(salon->Towel_Flag);
+        if (byKey) {
+            eng::Director::shared().queueBackKey();
+        } else {
+            game.touchDown(kBackSign.x, kBackSign.y);
+            game.queueTouches(eng::TouchPhase::Ended, {{0, kBackSign.x, kBackSign.y}});
+        }
+        clearTrace();
+        game.queueTouches(eng::TouchPhase::Began, {{1, kFur.x, kFur.y}});
+        game.step();
+        game.queueTouches(eng::TouchPhase::Ended, {{1, kFur.x, kFur.y}});  // lifted over the selection
+        game.step(2);
+        ASSERT_NE(game.screen<Level_Screen>(), nullptr);
+        EXPECT_EQ(count("sound: playEffect masksound.mp3"), 0);
+        EXPECT_EQ(audio().playingEffects().size(), byKey ? 0u : 1u) << "at most Back's click plays on";
+    }
+}
+
 TEST_F(SalonWayBack, ASqueezeNoticeSqueezesTheSalonAndNotTheSelectionAfterIt) {
     Cat_PlayArea* salon = openCat();
     ASSERT_NE(salon, nullptr);
