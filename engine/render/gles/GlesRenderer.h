@@ -65,7 +65,7 @@ private:
     struct Vertex {
         float x, y;            // projection pixels, y down
         float u, v;            // texture coordinates, 0..1 across the whole texture
-        std::uint8_t rgba[4];  // tint times opacity, and opacity
+        std::uint8_t rgba[4];  // tint (rgb) and opacity (a), straight; the shader applies both
     };
     struct Batch {
         const Texture* texture;
