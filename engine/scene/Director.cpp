@@ -39,7 +39,12 @@ void Director::replaceScene(Scene* s) {
 }
 
 void Director::step() {
-    if (!m_animating) return;
+    if (!m_animating) {
+        // Stopped: nothing advances, but a GL surface keeps nothing between frames, so the still frame is
+        // drawn again for the host to show.
+        if (m_surfaceRenderer) drawOnSurface();
+        return;
+    }
     assert(!m_stepping && "step inside step");
     m_stepping = true;
     ++m_frames;

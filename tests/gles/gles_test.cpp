@@ -2,6 +2,7 @@
 // scenes, each animal's salon and frames of play at two window sizes, the start calls of a re-created
 // surface through the Android host's GL side, and pictures above the largest texture side, textures that
 // die and come back, and a window of one pixel. Every frame is followed by a check for GL errors.
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -202,6 +203,31 @@ TEST(GlesSurface, ARecreatedSurfaceDrawsTheSameFrameAgain) {
         EXPECT_EQ(EglSurface::errors(), "");
         surface.reset();
     }
+}
+
+// While the game is paused a step advances nothing, yet the surface shows the still frame, not whatever
+// the host's back buffer held.
+TEST(GlesSurface, AStepWhilePausedDrawsTheStillFrame) {
+    AnalyticsSettings::set({});
+    GameHarness game;
+    std::string error;
+    std::unique_ptr<EglSurface> surface = EglSurface::create(768, 1024, error);
+    ASSERT_TRUE(surface) << "no GLES 2 context: " << error;
+    glSurfaceCreated(768, 1024);
+    game.boot(768, 1024);
+    game.runScene(Cat_PlayArea::scene());
+    game.step(2);
+    const eng::Canvas before = surface->readBack();
+    game.pause();
+    const std::uint64_t frames = eng::Director::shared().frameCount();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    game.step();
+    EXPECT_EQ(eng::Director::shared().frameCount(), frames) << "a paused step runs no frame";
+    EXPECT_EQ(EglSurface::errors(), "");
+    EXPECT_EQ(gltest::frameMismatch("surface_paused", surface->readBack(), before), "");
+    game.resume();
+    surface.reset();
 }
 
 // A gradient picture, smooth enough that a smaller copy drawn at full size stays within the tolerance.
