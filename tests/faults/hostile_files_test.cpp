@@ -25,6 +25,7 @@
 #include "engine/render/Image.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "tests/support/BytesRead.h"
 
 namespace {
 
@@ -55,15 +56,6 @@ std::vector<std::string> namesStarting(const std::string& folder, const std::str
         if (name.rfind(prefix, 0) == 0) names.push_back(name);
     }
     return names;
-}
-// Bytes this process has read through system calls so far.
-std::uint64_t bytesRead() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    std::uint64_t value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:") return value;
-    return 0;
 }
 
 // Runs work on a thread of its own and waits at most 20 s: a read that blocks on a pipe or reads an
@@ -224,13 +216,13 @@ TEST_F(HostileFiles, SettingsFilesAreReadOnlyWhenRegularAndOfARealSize) {
         clearLog();
         bool kept = true;
         std::string endpoint = "unset";
-        const std::uint64_t before = bytesRead();
+        const std::uint64_t before = test::bytesRead();
         ASSERT_TRUE(finishes([&] {
             kept = eng::UserDefault(settings).getBool("kept", false);
             AnalyticsSettings::reload();
             endpoint = AnalyticsSettings::current().endpoint;
         }));
-        EXPECT_LT(bytesRead() - before, 1u << 20);
+        EXPECT_LT(test::bytesRead() - before, 1u << 20);
         EXPECT_FALSE(kept);
         EXPECT_EQ(endpoint, "");
         const std::vector<std::string> got = logLines();
@@ -286,9 +278,9 @@ TEST_F(HostileFiles, APictureFileIsCheckedBeforeItIsReadWhole) {
         c.plant();
         clearLog();
         eng::Image img;
-        const std::uint64_t before = bytesRead();
+        const std::uint64_t before = test::bytesRead();
         ASSERT_TRUE(finishes([&] { img = eng::Image::loadPng(path); }));
-        EXPECT_LT(bytesRead() - before, 1u << 20);
+        EXPECT_LT(test::bytesRead() - before, 1u << 20);
         EXPECT_TRUE(img.empty());
         const std::vector<std::string> got = logLines();
         ASSERT_EQ(got.size(), 1u);

@@ -12,20 +12,11 @@
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "tests/game/salon/hair_tools_fixture.h"
+#include "tests/support/BytesRead.h"
 
 namespace {
 
 constexpr const char* kUnused = "unused test picture";
-
-// Bytes this process has read through system calls so far.
-std::uint64_t bytesRead() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    std::uint64_t value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:") return value;
-    return 0;
-}
 
 // Touch began, moved and end each drop an unused texture before anything else: also a touch began in
 // the ignore zone and a move in the shelf band, which end their handlers early.
@@ -83,14 +74,14 @@ TEST(SalonTextures, ReactionsAndLoopsReadNoPictureFile) {
         tool.pick();
         t.h.step();
         const eng::Vec2 onStrand = t.above(0, tool.d);
-        const std::uint64_t before = bytesRead();
+        const std::uint64_t before = test::bytesRead();
         t.downAt(onStrand);
         t.moveTo(onStrand);
         t.upAt(onStrand);
         if (tool.face) {
             EXPECT_EQ(t.faceLoop(), tool.face);
         }
-        EXPECT_LT(bytesRead() - before, 4096u) << "no picture file read";
+        EXPECT_LT(test::bytesRead() - before, 4096u) << "no picture file read";
     }
 }
 
